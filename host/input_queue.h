@@ -1,0 +1,52 @@
+// What the window hands the game waits here, on the window thread, until the game is ready for it.
+//
+// Typed keys: the game's key store holds one key, so keys typed faster than the game takes them
+// wait in order and the next one goes into the store once the game has taken the one before. A
+// key that repeats because it is held down (an arrow while steering) builds no backlog: a repeat
+// replaces a repeat the game has not taken yet.
+//
+// The buttons: the game reads them when it polls, so a press and release between two polls (a
+// tap on a touchpad) would never be seen. A button change stays in place until the game has read
+// the buttons at least once, and the next change follows then, so every click counts once.
+// Pointer moves made while a change waits follow it, the latest one only.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t KEY_QUEUE_SIZE = 64;
+constexpr int32_t MOUSE_QUEUE_SIZE = 32;
+
+struct KeyQueue {
+    uint32_t keys[KEY_QUEUE_SIZE];
+    bool repeats[KEY_QUEUE_SIZE];
+    int32_t head, count;
+    uint32_t handed;     // the key last put into the store, 0 for none
+    bool handed_repeat;  // ... and whether it was a repeat
+};
+
+enum MouseChange : int32_t {
+    MOUSE_CHANGE_MOVE,
+    MOUSE_CHANGE_LEFT_DOWN,
+    MOUSE_CHANGE_LEFT_UP,
+    MOUSE_CHANGE_RIGHT_DOWN,
+    MOUSE_CHANGE_RIGHT_UP,
+};
+
+struct MouseQueueEntry {
+    MouseChange change;
+    uint32_t x, y;  // frame coordinates (moves and presses)
+};
+
+struct MouseQueue {
+    MouseQueueEntry entries[MOUSE_QUEUE_SIZE];
+    int32_t head, count;
+    bool unseen;           // a button change is in place that the game has not read yet
+    uint32_t reads_then;   // the game's count of button reads when it was put in place
+};
+
+// Each push hands over at once what the game is ready for; feed hands over what has become ready
+// since. Each returns the number still waiting (the window then looks again shortly).
+int32_t key_queue_push(KeyQueue* q, uint32_t key, bool repeat);
+int32_t key_queue_feed(KeyQueue* q);
+int32_t mouse_queue_push(MouseQueue* q, MouseChange change, uint32_t x, uint32_t y);
+int32_t mouse_queue_feed(MouseQueue* q);
