@@ -7,7 +7,7 @@ std::atomic<uint32_t> g_mouse_x{0};
 std::atomic<uint32_t> g_mouse_y{0};
 std::atomic<uint32_t> g_mouse_buttons{0};
 std::atomic<uint32_t> g_key_slot{0};
-std::atomic<uint32_t> g_mouse_buttons_seen{0};
+std::atomic<uint32_t> g_mouse_buttons_taken{0};
 uint32_t g_cursor_visible = 0;
 uint32_t g_cursor_hidden_for_drawing = 0;
 void (*g_menu_run_hook)() = nullptr;
@@ -19,8 +19,16 @@ constexpr auto kRelaxed = std::memory_order_relaxed;
 constexpr auto kRelease = std::memory_order_release;
 constexpr auto kAcquire = std::memory_order_acquire;
 
+namespace {
+
+// The buttons as the game's last read of them found them (game thread only).
+uint32_t g_buttons_last_read = 0;
+
+}  // namespace
+
 void input_reset() {
-    g_mouse_x = g_mouse_y = g_mouse_buttons = g_mouse_buttons_seen = g_key_slot = 0;
+    g_mouse_x = g_mouse_y = g_mouse_buttons = g_mouse_buttons_taken = g_key_slot = 0;
+    g_buttons_last_read = 0;
 }
 
 // ---- Window thread ------------------------------------------------------------------------------
@@ -71,7 +79,7 @@ int32_t key_slot_replace(uint32_t old_key, uint32_t key) {
     return g_key_slot.compare_exchange_strong(old_key, key, kRelease, kRelaxed) ? 1 : 0;
 }
 
-uint32_t mouse_buttons_seen() { return g_mouse_buttons_seen.load(kAcquire); }
+uint32_t mouse_buttons_taken() { return g_mouse_buttons_taken.load(kAcquire); }
 
 // ---- Game thread: cursor bookkeeping (the platform draws the pointer) ------------------------------
 
@@ -101,12 +109,17 @@ static void cursor_on() {
 
 namespace {
 
-// Takes the buttons and then says which state was taken: the window hands over its next button
-// change only once the game has seen this one. (A count of reads would not do: the window could
-// take a read as done while its load is still to come, and put the next change in before it.)
+// Every read of the pointer or the buttons, once its load is done, tells the window that the
+// buttons the read before it found are taken: the toolkit reads the buttons and then the pointer,
+// so a change counts as taken once the game has read it together with the place where it was
+// made, and a loop that reads the buttons alone takes it on its next turn. (Were a read told
+// before its load, the window could put the next change in before it and a state would be lost.)
+void read_done() { g_mouse_buttons_taken.store(g_buttons_last_read, kRelease); }
+
 uint32_t read_buttons() {
     uint32_t bits = g_mouse_buttons.load(kAcquire);
-    g_mouse_buttons_seen.store(bits, kRelease);
+    read_done();
+    g_buttons_last_read = bits;
     return bits;
 }
 
@@ -121,6 +134,7 @@ int32_t mouse_get_position(int32_t* x, int32_t* y) {
         *x = 0;
         *y = 0;
     }
+    read_done();
     game_sleep_ms(30);
     return 1;
 }

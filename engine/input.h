@@ -12,9 +12,10 @@ extern std::atomic<uint32_t> g_mouse_x;
 extern std::atomic<uint32_t> g_mouse_y;
 extern std::atomic<uint32_t> g_mouse_buttons;
 extern std::atomic<uint32_t> g_key_slot;
-// The buttons as the game's last read of them found them, so that the window can hold the next
-// button change until the game has seen the one before.
-extern std::atomic<uint32_t> g_mouse_buttons_seen;
+// The buttons as a read of them found them, once the game has read again after it (the pointer,
+// as its poll does after the buttons, or the buttons once more): the window holds the next button
+// change, and the moves made after this one, until the game has taken this one with its place.
+extern std::atomic<uint32_t> g_mouse_buttons_taken;
 extern uint32_t g_cursor_visible;
 extern uint32_t g_cursor_hidden_for_drawing;
 
@@ -23,8 +24,8 @@ extern uint32_t g_cursor_hidden_for_drawing;
 extern void (*g_menu_run_hook)();
 
 // Back to the start, for a test's fresh start: the pointer at (0, 0), no button down nor any
-// read of them, no key waiting. The window's hold on its next button change compares with the last
-// read, so the buttons and that read are reset together.
+// read of them, no key waiting. The window's hold on its next button change compares with the
+// game's reads, so the buttons and those reads are reset together.
 void input_reset();
 
 // Window thread.
@@ -39,7 +40,7 @@ int32_t key_slot_store(uint32_t key);
 int32_t key_slot_offer(uint32_t key);
 // Swaps old_key for key while the game has not taken old_key yet: 1 when swapped.
 int32_t key_slot_replace(uint32_t old_key, uint32_t key);
-uint32_t mouse_buttons_seen();
+uint32_t mouse_buttons_taken();
 
 // Game thread.
 int32_t mouse_get_position(int32_t* x, int32_t* y);

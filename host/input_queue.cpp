@@ -32,32 +32,44 @@ uint32_t buttons_at_end(const MouseQueue* q) {
     return buttons;
 }
 
-// Puts a button change in place, and the pointer where it went after it. Only changes that alter
-// the buttons are queued, so each one waits until the game has read it.
+// Puts a button change in place at the place where it was made. The moves that ride on it wait
+// until the game has taken it.
 void apply(MouseQueue* q, const MouseQueueEntry& e) {
     switch (e.change) {
         case MOUSE_CHANGE_MOVE: break;  // moves ride on the changes
         case MOUSE_CHANGE_LEFT_DOWN: mouse_left_down(e.x, e.y); break;
         case MOUSE_CHANGE_RIGHT_DOWN: mouse_right_down(e.x, e.y); break;
-        case MOUSE_CHANGE_LEFT_UP: mouse_left_up(); break;
-        case MOUSE_CHANGE_RIGHT_UP: mouse_right_up(); break;
+        // A release leaves the buttons alone but for its own: the pointer is put where it was
+        // made first, as a press does.
+        case MOUSE_CHANGE_LEFT_UP:
+            mouse_set_position(e.x, e.y);
+            mouse_left_up();
+            break;
+        case MOUSE_CHANGE_RIGHT_UP:
+            mouse_set_position(e.x, e.y);
+            mouse_right_up();
+            break;
     }
-    if (e.then_moves) mouse_set_position(e.to_x, e.to_y);
-    q->unseen = true;
+    q->untaken = true;
     q->shown = g_mouse_buttons.load(std::memory_order_relaxed);
+    q->placed = e;
 }
 
-// The pointer goes there at once when no change waits, else right after the last waiting one.
+// The pointer goes there at once when no change waits to be taken, else after the last one.
 void move_pointer(MouseQueue* q, uint32_t x, uint32_t y) {
-    if (q->count == 0) {
+    q->x = x;
+    q->y = y;
+    if (q->count == 0 && !q->untaken) {
         mouse_set_position(x, y);
         return;
     }
-    MouseQueueEntry& last = q->entries[mouse_at(q, q->count - 1)];
+    MouseQueueEntry& last = q->count == 0 ? q->placed : q->entries[mouse_at(q, q->count - 1)];
     last.then_moves = true;
     last.to_x = x;
     last.to_y = y;
 }
+
+int32_t waiting(const MouseQueue* q) { return q->count + (q->untaken && q->placed.then_moves ? 1 : 0); }
 
 }  // namespace
 
@@ -93,22 +105,25 @@ int32_t key_queue_push(KeyQueue* q, uint32_t key, bool repeat) {
 }
 
 int32_t mouse_queue_feed(MouseQueue* q) {
-    // Every change alters the buttons and waits until it is seen, so the game's last read shows
-    // this state only once it has read it.
-    if (q->unseen && mouse_buttons_seen() == q->shown) q->unseen = false;
-    while (q->count > 0 && !q->unseen) {
+    // Every change alters the buttons and waits until it is taken, so the game's reads show this
+    // state as taken only once it has read it with its place.
+    if (q->untaken && mouse_buttons_taken() == q->shown) {
+        q->untaken = false;
+        if (q->placed.then_moves) mouse_set_position(q->placed.to_x, q->placed.to_y);
+    }
+    if (q->count > 0 && !q->untaken) {
         apply(q, q->entries[q->head]);
         q->head = mouse_at(q, 1);
         --q->count;
     }
-    return q->count;
+    return waiting(q);
 }
 
 int32_t mouse_queue_push(MouseQueue* q, MouseChange change, uint32_t x, uint32_t y) {
     mouse_queue_feed(q);
     if (change == MOUSE_CHANGE_MOVE) {
         move_pointer(q, x, y);
-        return q->count;
+        return waiting(q);
     }
     uint32_t button = button_of(change);
     uint32_t end = buttons_at_end(q);
@@ -121,21 +136,23 @@ int32_t mouse_queue_push(MouseQueue* q, MouseChange change, uint32_t x, uint32_t
         if ((end & button) != 0 || (q->dropped & button) != 0 || !fits) {
             if ((end & button) == 0) q->dropped |= button;
             move_pointer(q, x, y);
-            return q->count;
+            return waiting(q);
         }
     } else {
         if ((q->dropped & button) != 0) {
             q->dropped &= ~button;
-            return q->count;
+            return waiting(q);
         }
-        if ((end & button) == 0) return q->count;  // its press was not the game's (the menu strip's)
+        if ((end & button) == 0) return waiting(q);  // its press was not the game's (the menu strip's)
     }
+    q->x = x;
+    q->y = y;
     MouseQueueEntry e{change, x, y, false, 0, 0};
-    if (q->count == 0 && !q->unseen) {
+    if (q->count == 0 && !q->untaken) {
         apply(q, e);
         return 0;
     }
     q->entries[mouse_at(q, q->count)] = e;
     ++q->count;
-    return q->count;
+    return waiting(q);
 }

@@ -6,13 +6,18 @@
 // replaces a repeat the game has not taken yet.
 //
 // The buttons: the game reads them when it polls, so a press and release between two polls (a
-// tap on a touchpad) would never be seen. A button change stays in place until the game has read
-// the buttons at least once, and the next change follows then, so every click counts once.
-// Pointer moves made while a change waits follow it, the latest one only. At most
-// MOUSE_QUEUE_SIZE changes wait, and room is always kept for the release of every button the
-// waiting changes leave down: a long burst of taps while the game reads no buttons keeps as many
-// of its first taps as fit (16 when nothing waited before it) and drops the rest whole, each press
-// together with its release, so the buttons the game ends up with are always the window's.
+// tap on a touchpad) would never be seen. Each button change, press and release alike, is put in
+// place together with the pointer where it was made, and stays so until the game has taken it: it
+// has read the buttons and then read once more, the pointer (as the toolkit's poll reads the
+// buttons and then the pointer) or the buttons again (a loop that waits on the buttons alone).
+// Only then does the next change follow, or the pointer go where it moved meanwhile (the latest
+// place only), so every click counts once, at the place where it was made. Moves made while no
+// change waits, a button held down included, go to the game at once. At most MOUSE_QUEUE_SIZE
+// changes wait, and room is always kept for the release of every button the waiting changes leave
+// down: a long burst of taps while the game reads no buttons keeps as many of its first taps as
+// fit (16 when nothing waited before it, 15 while the other button is held) and drops the rest
+// whole, each press together with its release, so the buttons the game ends up with are always
+// the window's.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +41,11 @@ enum MouseChange : int32_t {
     MOUSE_CHANGE_RIGHT_UP,
 };
 
-// A waiting button change. Moves do not wait in the ring of their own: the latest one made after a
-// change rides on it and follows it at once.
+// A button change. Moves do not wait in the ring of their own: the latest one made after a change
+// rides on it and follows it once the game has taken it.
 struct MouseQueueEntry {
     MouseChange change;
-    uint32_t x, y;          // frame coordinates where a press was made
+    uint32_t x, y;          // frame coordinates where the change was made
     bool then_moves;        // the pointer moved after the change ...
     uint32_t to_x, to_y;    // ... to here (the latest place)
 };
@@ -48,13 +53,16 @@ struct MouseQueueEntry {
 struct MouseQueue {
     MouseQueueEntry entries[MOUSE_QUEUE_SIZE];
     int32_t head, count;
-    bool unseen;       // a button change is in place that the game has not read yet
-    uint32_t shown;    // the buttons as that change left them
-    uint32_t dropped;  // buttons whose press found no room: their release goes with it
+    bool untaken;            // a button change is in place that the game has not taken yet ...
+    uint32_t shown;          // ... the buttons as it left them
+    MouseQueueEntry placed;  // ... and the change itself, with the moves made since
+    uint32_t dropped;        // buttons whose press found no room: their release goes with it
+    uint32_t x, y;           // the latest place the window gave, for a release outside the frame
 };
 
 // Each push hands over at once what the game is ready for; feed hands over what has become ready
-// since. Each returns the number still waiting (the window then looks again shortly).
+// since. Each returns the number of changes still waiting (the window then looks again shortly; a
+// change in place that is not taken yet, or a move held behind it, counts as one).
 int32_t key_queue_push(KeyQueue* q, uint32_t key, bool repeat);
 int32_t key_queue_feed(KeyQueue* q);
 int32_t mouse_queue_push(MouseQueue* q, MouseChange change, uint32_t x, uint32_t y);

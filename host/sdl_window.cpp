@@ -150,14 +150,16 @@ void mouse_event(const SDL_Event& e) {
         mouse_queue_push(&g_host.mouse, change, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
         return;
     }
-    // Every release goes to the queue, which hands it over after its press or, when that press
-    // found no room (a long burst of taps), drops it with the press: a button never stays down in
-    // the game.
-    if (left) {
-        mouse_queue_push(&g_host.mouse, MOUSE_CHANGE_LEFT_UP, 0, 0);
-        menu_result(menu_release(&g_host.menu, &g_host.menu_state, cx, cy));
+    // Every release goes to the queue, which hands it over after its press, at the place where it
+    // was made (outside the frame: where the pointer last was in it) or, when that press found no
+    // room (a long burst of taps), drops it with the press: a button never stays down in the game.
+    if (scale_pointer(g_host.client, cx, cy, &fx, &fy) == 0) {
+        fx = static_cast<int32_t>(g_host.mouse.x);
+        fy = static_cast<int32_t>(g_host.mouse.y);
     }
-    if (right) mouse_queue_push(&g_host.mouse, MOUSE_CHANGE_RIGHT_UP, 0, 0);
+    MouseChange change = left ? MOUSE_CHANGE_LEFT_UP : MOUSE_CHANGE_RIGHT_UP;
+    mouse_queue_push(&g_host.mouse, change, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
+    if (left) menu_result(menu_release(&g_host.menu, &g_host.menu_state, cx, cy));
 }
 
 void key_event(const SDL_KeyboardEvent& k) {

@@ -1,5 +1,5 @@
 // The window's hold on button changes: what the game reads of a burst of taps, and of changes
-// made while it polls flat out on another thread.
+// made while it polls flat out on another thread, each with the place where it was made.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -48,16 +48,17 @@ TEST(MouseBurst, WhatDoesNotFitIsDroppedAsWholeTaps) {
         for (int32_t i = 0; i < c.taps; ++i) {
             auto x = static_cast<uint32_t>(10 + i);
             mouse_queue_push(&q, press_of(c.tapped), x, 50);
-            mouse_queue_push(&q, release_of(c.tapped), 0, 0);
+            mouse_queue_push(&q, release_of(c.tapped), x, 50);
         }
-        if (c.held != 0) mouse_queue_push(&q, release_of(c.held), 0, 0);
+        if (c.held != 0) mouse_queue_push(&q, release_of(c.held), 5, 5);
 
-        // The game's reads, each followed by the window's next look.
+        // The game's polls (the buttons, then the pointer), each followed by the window's next look.
         std::string seen;
         uint32_t last = 0;
         for (int32_t i = 0; i < 2 * c.taps + 8; ++i) {
-            uint32_t x = g_mouse_x.load();
             uint32_t buttons = mouse_get_buttons();
+            int32_t x = 0, y = 0;
+            mouse_get_position(&x, &y);
             if (buttons != last) {
                 seen += std::to_string(buttons);
                 if ((buttons & c.tapped) != 0 && (last & c.tapped) == 0) seen += "@" + std::to_string(x);
@@ -74,27 +75,38 @@ TEST(MouseBurst, WhatDoesNotFitIsDroppedAsWholeTaps) {
         EXPECT_EQ(seen, want) << c.name;
         EXPECT_EQ(q.count, 0) << c.name;
         EXPECT_EQ(g_mouse_buttons.load(), 0u) << c.name << ": the buttons the game ends up with are the window's";
-        EXPECT_EQ(g_mouse_x.load(), static_cast<uint32_t>(10 + c.taps - 1)) << c.name << ": the last tap's place";
+        uint32_t last_place = c.held != 0 ? 5 : static_cast<uint32_t>(10 + c.taps - 1);
+        EXPECT_EQ(g_mouse_x.load(), last_place) << c.name << ": the last change's place";
     }
 }
 
-// The game thread polls the buttons flat out while the window puts in many random changes of
-// both buttons: the game must see every state the window put in place, in order, none skipped.
-// (The window hands over its next change once a read has taken the last; were a read counted as
-// taken before its load, the window could slip the next change in and a state would be lost.)
+// The game thread polls flat out while the window puts in many random changes of both buttons,
+// each followed by a move elsewhere: the game must see every state the window put in place, in
+// order, none skipped, and where it reads the pointer right after the buttons (the toolkit's
+// poll), the place where that change was made, not where the pointer went next. Passes picked at
+// random read the buttons alone, which must not hold up the next change. (The window hands over its next
+// change, and the move after this one, once the game has taken this one; were a read counted
+// before its load, the window could slip the next change or the move in before it.)
 TEST(MouseHandshake, AReaderPollingFlatOutSeesEveryStateInPlace) {
     harness_start_engine();
     constexpr int32_t kChanges = 500000;
     constexpr int32_t kWaiting = 8;  // changes the window lets wait at most, so that none is dropped
     MouseQueue q{};
     std::atomic<bool> done{false};
-    std::vector<uint32_t> seen;
+    struct Seen {
+        uint32_t buttons;
+        int32_t x, y;  // -1 where the pass that first saw the state did not read the pointer
+    };
+    std::vector<Seen> seen;
     std::thread game([&] {
         uint32_t last = 0;
+        std::mt19937 passes(11);
         for (;;) {
             bool finished = done.load(std::memory_order_acquire);
             uint32_t buttons = mouse_get_buttons();
-            if (buttons != last) seen.push_back(buttons);
+            Seen s{buttons, -1, -1};
+            if ((passes() & 1) != 0) mouse_get_position(&s.x, &s.y);
+            if (buttons != last) seen.push_back(s);
             last = buttons;
             if (finished) return;
         }
@@ -108,20 +120,31 @@ TEST(MouseHandshake, AReaderPollingFlatOutSeesEveryStateInPlace) {
         bool down = (state & button) != 0;
         while (mouse_queue_feed(&q) >= kWaiting) {
         }
-        mouse_queue_push(&q, down ? release_of(button) : press_of(button), static_cast<uint32_t>(i % 320), 0);
+        auto x = static_cast<uint32_t>(i % 320);
+        mouse_queue_push(&q, down ? release_of(button) : press_of(button), x, 0);
+        mouse_queue_push(&q, MOUSE_CHANGE_MOVE, (x + 7) % 320, 1);
         state ^= button;
         put.push_back(state);
     }
-    while (mouse_queue_feed(&q) > 0 || q.unseen) {
+    while (mouse_queue_feed(&q) > 0 || q.untaken) {
     }
     done.store(true, std::memory_order_release);
     game.join();
 
     size_t same = 0;
-    while (same < put.size() && same < seen.size() && put[same] == seen[same]) ++same;
+    while (same < put.size() && same < seen.size() && put[same] == seen[same].buttons) ++same;
     EXPECT_EQ(same, put.size()) << "the game's states part from the window's at change " << same << " of "
                                 << put.size() << " (the game saw " << seen.size() << " states)";
     EXPECT_EQ(seen.size(), put.size());
+    size_t placed = 0;
+    for (size_t i = 0; i < seen.size() && i < put.size(); ++i) {
+        if (seen[i].x < 0) continue;
+        ++placed;
+        ASSERT_TRUE(seen[i].x == static_cast<int32_t>(i % 320) && seen[i].y == 0)
+            << "change " << i << " was read at (" << seen[i].x << ", " << seen[i].y << "), made at (" << i % 320
+            << ", 0)";
+    }
+    EXPECT_GT(placed, put.size() / 4) << "too few changes were read with the pointer to tell";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/frame.h"
 #include "engine/input.h"
 #include "host/host_texts.h"
 #include "host/sdl_window.h"
@@ -16,6 +17,7 @@ class WindowInput : public testing::Test {
         ASSERT_EQ(host_window_open(&options), 1) << SDL_GetError();
         id = SDL_GetWindowID(g_host.window);
         input_reset();
+        g_mouse_present = 1;
     }
     void TearDown() override { host_window_close(); }
 
@@ -48,13 +50,15 @@ class WindowInput : public testing::Test {
         game_reads_buttons();
         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y);
     }
-    // What the game does when it polls: reads the buttons (which lets the window hand over the
-    // next change it holds), here followed at once by the window's next look.
-    uint32_t game_reads_buttons() {
-        uint32_t seen = g_mouse_buttons.load();
-        mouse_get_buttons();
+    // What the game does when it polls: reads the buttons and then the pointer (which lets the
+    // window hand over the next change it holds), here followed at once by the window's next look.
+    // Says what it read, "buttons@x".
+    std::string game_reads_buttons() {
+        uint32_t buttons = mouse_get_buttons();
+        int32_t x = 0, y = 0;
+        mouse_get_position(&x, &y);
         host_window_pump(0);
-        return seen;
+        return std::to_string(buttons) + "@" + std::to_string(x);
     }
     void key(SDL_Keycode sym, uint16_t mod) {
         SDL_Event e{};
@@ -92,7 +96,7 @@ TEST_F(WindowInput, PointerIsDroppedUntilTheClientSizeIsKnownThenScaled) {
     game_reads_buttons();
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 30);
     EXPECT_EQ(g_mouse_buttons, 0u);
-    EXPECT_EQ(g_mouse_x, 319u);  // a release does not move the pointer
+    EXPECT_EQ(g_mouse_x, 4u);  // a release puts the pointer where it was made
     game_reads_buttons();
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 70, 74);
     EXPECT_EQ(g_mouse_x, 32u);
@@ -113,9 +117,9 @@ TEST_F(WindowInput, PointerIsDroppedUntilTheClientSizeIsKnownThenScaled) {
 }
 
 // A press and its release between two reads of the game (a tap on a touchpad): the press stays
-// until the game has read the buttons once, then the release follows. Two quick clicks are two
-// presses for the game, each at its own place, and a release of a press the game never saw is
-// nothing to wait for.
+// until the game has read it with its place, then the release follows, at its own place, and a
+// move made after it only then. Two quick clicks are two presses for the game, each at its own
+// place, and a release of a press the game never saw is nothing to wait for.
 TEST_F(WindowInput, EveryTapIsSeenOnceWhereItWasMade) {
     host_window_tick();
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 350, 294);
@@ -127,12 +131,8 @@ TEST_F(WindowInput, EveryTapIsSeenOnceWhereItWasMade) {
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 699, 568);
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 699, 568);
     std::string seen;
-    for (int32_t i = 0; i < 6; ++i) {
-        uint32_t x = g_mouse_x.load();
-        uint32_t b = game_reads_buttons();
-        seen += std::to_string(b) + "@" + std::to_string(x) + " ";
-    }
-    EXPECT_EQ(seen, "1@160 0@4 1@319 0@319 0@319 0@319 ") << "each change in its order, each seen once";
+    for (int32_t i = 0; i < 6; ++i) seen += game_reads_buttons() + " ";
+    EXPECT_EQ(seen, "1@160 0@160 1@319 0@319 0@319 0@319 ") << "each change in its order, each seen once";
 
     // Nothing waits after a release of a press that was not the game's (made on the menu strip).
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 350, 294);

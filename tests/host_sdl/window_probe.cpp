@@ -33,13 +33,15 @@ int32_t probe_game() {
                 (file.x0 + file.x1) / 2, file.drop_x + 10, row(file, 0), (help.x0 + help.x1) / 2,
                 help.drop_x + 10, row(help, 0), row(help, 1));
     std::fflush(stdout);
-    // Polls as the game does: the buttons once a pass, then the key store, which sleeps 30 ms
-    // when it is empty. Ctrl+Q ends the game with status 5.
+    // Polls as the game does: the buttons and then the pointer once a pass (the pointer's read
+    // sleeps 30 ms), then the key store, which sleeps 30 ms more when it is empty. Ctrl+Q ends the
+    // game with status 5.
     g_mouse_present = 1;
     uint32_t buttons = 0;
     for (;;) {
         uint32_t now = mouse_get_buttons();
-        int32_t x = static_cast<int32_t>(g_mouse_x.load()), y = static_cast<int32_t>(g_mouse_y.load());
+        int32_t x = 0, y = 0;
+        mouse_get_position(&x, &y);
         if ((now & MOUSE_LEFT) != 0 && (buttons & MOUSE_LEFT) == 0) {
             std::printf("left %d %d\n", x, y);
             test_frame_publish(x, y);
