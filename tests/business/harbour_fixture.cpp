@@ -65,13 +65,14 @@ void HarbourTest::on_sleep(void* context) {
     if (now - p->typed_at > GIVE_UP_MS) {
         std::string state;
         if (g_key_slot.load() != 0)
-            state = "the game has not taken the key " + key_name(g_key_slot.load()) + " typed then";
+            state = "the last key typed, " + key_name(g_key_slot.load()) + ", was never taken";
         else if (p->queue.empty())
             state = "the script has no key left";
         else
-            state = "the next key " + key_name(p->queue.front()) + " waits for something that takes keys";
-        watchdog.give_up(
-            now, state + "; " + std::to_string(p->queue.size()) + " keys never typed; seen " + p->seen);
+            state = "the next key, " + key_name(p->queue.front()) + ", waits for something that takes keys";
+        size_t left = p->queue.size();
+        watchdog.give_up(now, state + "; " + std::to_string(left) + (left == 1 ? " key" : " keys") +
+                                  " never typed; seen " + p->seen);
     }
     if (p->queue.empty()) return;
     if (g_key_slot.load() != 0 || headless_pending_events() != 0 || now - p->typed_at < REACTION_MS) return;

@@ -94,9 +94,10 @@ Ship* harbour_scene(Scene* s, ScreenShot* shot, int32_t port, int32_t model, std
 
 void leave_scene(const Scene& s) {
     headless_set_sleep_hook(nullptr, nullptr);
-    if (!s.player.steps.empty())
-        give_up_now("the screen ended with " + std::to_string(s.player.steps.size()) +
-                    " steps of its script left");
+    size_t left = s.player.steps.size();
+    if (left != 0)
+        give_up_now("the screen ended with " + std::to_string(left) + (left == 1 ? " step" : " steps") +
+                    " of its script left");
     g_shipowners[0].ships = nullptr;
     g_shipowners[0] = Shipowner{};
     g_shipowner_count = 0;
