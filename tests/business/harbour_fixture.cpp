@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "business/state_reset.h"
 #include "engine/input.h"
@@ -27,12 +28,13 @@
 
 namespace {
 
-// Far beyond any screen's animations: the game waits for a key nobody queued.
+// Far beyond any screen's animations: no key typed for this long, and the game waits for a key nobody
+// queued, or no longer takes the keys that are.
 constexpr uint32_t GIVE_UP_MS = 10u * 60u * 1000u;
 constexpr uint32_t REACTION_MS = 200;
 
-// Gives up once the queue has stood empty for GIVE_UP_MS, not by the clock alone.
-GiveUpWatch watchdog(0, "the screen waited for a key that was never typed");
+// Gives up once no key has been typed for GIVE_UP_MS, not by the clock alone.
+GiveUpWatch watchdog(0, "the harbour script stalled");
 
 char what_is_up() {
     if (gadget_listed(&g_message_ok_gadget)) return 'M';
@@ -43,6 +45,12 @@ char what_is_up() {
     return '-';
 }
 
+// 'x', QUIT, or the code of a key that prints nothing.
+std::string key_name(uint32_t code) {
+    if (code == HarbourTest::QUIT) return "QUIT";
+    if (code > ' ' && code < 0x7F) return std::string("'") + static_cast<char>(code) + "'";
+    return "code " + std::to_string(code);
+}
 
 }  // namespace
 
@@ -54,10 +62,19 @@ void HarbourTest::on_sleep(void* context) {
     auto* p = static_cast<Player*>(context);
     uint32_t now = headless_now();
     watchdog.check(now);
-    if (p->queue.empty()) {
-        if (now - p->typed_at > GIVE_UP_MS) watchdog.give_up(now, "seen " + p->seen);
-        return;
+    if (now - p->typed_at > GIVE_UP_MS) {
+        std::string state;
+        if (g_key_slot.load() != 0)
+            state = "the last key typed, " + key_name(g_key_slot.load()) + ", was never taken";
+        else if (p->queue.empty())
+            state = "the script has no key left";
+        else
+            state = "the next key, " + key_name(p->queue.front()) + ", waits for something that takes keys";
+        size_t left = p->queue.size();
+        watchdog.give_up(now, state + "; " + std::to_string(left) + (left == 1 ? " key" : " keys") +
+                                  " never typed; seen " + p->seen);
     }
+    if (p->queue.empty()) return;
     if (g_key_slot.load() != 0 || headless_pending_events() != 0 || now - p->typed_at < REACTION_MS) return;
     // Keys wait for something that takes them: an animation or a blinking map comes first.
     char up = what_is_up();

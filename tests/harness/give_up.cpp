@@ -1,9 +1,6 @@
 #include "tests/harness/give_up.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
-#include <cstdlib>
 
 #include "ui/gadget.h"
 #include "ui/letter.h"
@@ -63,15 +60,4 @@ void GiveUpWatch::give_up(uint32_t now, const std::string& extra) const {
                           virtual_time(now - up_since_);
     if (!extra.empty()) message += "; " + extra;
     give_up_now(message);
-}
-
-void give_up_now(const std::string& message) {
-    ADD_FAILURE() << message;
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    if (test != nullptr)
-        std::fprintf(stderr, "[  FAILED  ] %s.%s: gave up, the test process ends here\n", test->test_suite_name(),
-                     test->name());
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(1);
 }

@@ -1,8 +1,11 @@
-// The watchdog of a scripted player. The game's letters, message boxes, questions and pauses wait
-// for an answer alone (a pending quit is no answer), so a script that fails to answer one leaves the
-// game waiting for good, and nothing may answer in the player's place. The watchdog then fails the
-// case with what the game waits on and ends the test process at once; ctest runs every case in its
-// own process, so only the stuck case fails, within seconds instead of at ctest's timeout.
+// The watchdog of a scripted player. The game's message boxes, questions and pauses wait for an
+// answer alone, and so do the ranking list and the home-port picker: a pending quit ends a letter and
+// the other screens, not these. So a script that fails to answer one leaves the game waiting for
+// good, and nothing may answer in the player's place. The watchdog then gives up: it says what the
+// game waits on and ends the process at once. In a test program the case fails (ctest runs every case
+// in its own process, so only the stuck case fails, within seconds instead of at ctest's timeout);
+// the screens tool names the screen and exits with status 1. Nothing here needs GoogleTest: each
+// program has its own give_up_now.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +42,6 @@ class GiveUpWatch {
     uint32_t up_since_ = 0;
 };
 
-// Fails the current case with the message, flushes the output and ends the process with status 1.
+// Says the message, flushes the output and ends the process with status 1. The test programs fail
+// the current case with it (give_up_case.cpp); the screens tool names the screen (screens_main.cpp).
 [[noreturn]] void give_up_now(const std::string& message);

@@ -1,13 +1,16 @@
 // The broker's building: the lift hall with closed and open doors, the lift panel, the three sales
 // floors, a data sheet, the contract, the notice, the sellers market and the broker's offer. A
-// scripted visitor walks there on keys and takes the picture once the wanted screen is up; a quit
-// request then ends the visit.
+// scripted visitor walks there on keys and takes the picture once the wanted screen is up; at the end
+// of its plan, with no box left up, it asks the game to quit, which ends the visit.
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "business/broker.h"
 #include "business/sellers_market.h"
 #include "host/headless_host.h"
+#include "lang/lang.h"
+#include "tests/harness/give_up.h"
+#include "tests/harness/player_view.h"
 #include "tests/screens/screens.h"
 #include "ui/gadget.h"
 #include "ui/input_poll.h"
@@ -19,9 +22,11 @@ namespace {
 
 using Ready = bool (*)();
 
+// Once ready, a step types its keys, or with null keys takes the picture; a step with no ready
+// ends the plan.
 struct VisitStep {
     Ready ready;
-    const char* keys;  // null: take the picture and quit
+    const char* keys;
 };
 
 struct Visit {
@@ -29,26 +34,11 @@ struct Visit {
     int32_t next;
     uint32_t acted_at;
     ScreenShot* shot;
+    bool quit;  // the plan is played out and the quit flag raised
 };
 
-bool in_list(const Gadget* g) {
-    for (const Gadget* p = g_gadget_list; p != nullptr; p = p->next)
-        if (p == g) return true;
-    return false;
-}
-
-bool button_at(const char* label, int32_t x, int32_t y) {
-    for (int32_t i = 0; i <= g_screen_button_last; ++i) {
-        const Gadget& g = g_screen_button_gadgets[i];
-        if (g.text != nullptr && g.text->text != nullptr && std::strcmp(g.text->text, label) == 0 &&
-            g.left == x + 1 && g.top == y + 1 && in_list(&g))
-            return true;
-    }
-    return false;
-}
-
 bool box_up() {
-    return in_list(&g_message_ok_gadget);
+    return gadget_listed(&g_message_ok_gadget);
 }
 bool always() {
     return true;
@@ -60,16 +50,16 @@ bool doors_open() {
     return g_screen_buffer[80 * 320 + 148] == 3 && g_screen_buffer[100 * 320 + 142] == 0;
 }
 bool panel() {
-    return button_at("5", 50, 40) && !box_up();
+    return button_labelled("5", 50, 40) && !box_up();
 }
 bool floor5() {
-    return button_at(" Buy", 259, 58) && !box_up();
+    return button_labelled(lang_text(TXT_BROKER_BUY), 259, 58) && !box_up();
 }
 bool lower_floor() {
-    return button_at(" Info", 210, 75) && !box_up();
+    return button_labelled(lang_text(TXT_BROKER_INFO), 210, 75) && !box_up();
 }
 bool sheet() {
-    return button_at("  ok", 0, 185) && g_active_entry_field == nullptr && !box_up();
+    return button_labelled(lang_text(TXT_OK_SMALL), 0, 185) && g_active_entry_field == nullptr && !box_up();
 }
 bool name_field() {
     return g_active_entry_field != nullptr && g_active_entry_field->id == 2 && !box_up();
@@ -78,28 +68,29 @@ bool extra_field() {
     return g_active_entry_field != nullptr && g_active_entry_field->id == 3 && !box_up();
 }
 bool sellers() {
-    return button_at("  no", 50, 185) && !box_up();
+    return button_labelled(lang_text(TXT_SELL_NO), 50, 185) && !box_up();
 }
 bool offer() {
-    return button_at("  Accept offer", 0, 185) && !box_up();
+    return button_labelled(lang_text(TXT_SELL_ACCEPT), 0, 185) && !box_up();
 }
 
 void on_sleep(void* context) {
     auto* v = static_cast<Visit*>(context);
     uint32_t now = headless_now();
-    if (now > 10u * 60u * 1000u) {
-        g_quit = 1;  // lost on the way: end the visit
+    screens_watch(now);
+    if (v->quit || headless_pending_events() != 0 || now - v->acted_at < 200) return;
+    const VisitStep& step = v->steps[v->next];
+    if (step.ready == nullptr) {
+        // A box waits for its own answer, whatever the quit flag says: the plan answers it first.
+        if (box_up()) return;
+        g_quit = 1;
+        v->quit = true;
         return;
     }
-    // A message box waits for a command whatever the quit flag says: close it.
-    if (g_quit != 0 && box_up() && headless_pending_events() == 0) headless_script(now, HEADLESS_KEY, 13);
-    const VisitStep& step = v->steps[v->next];
-    if (step.ready == nullptr || headless_pending_events() != 0 || now - v->acted_at < 200 || !step.ready())
-        return;
+    if (!step.ready()) return;
     v->acted_at = now;
     if (step.keys == nullptr) {
         screens_shot_frame(v->shot);
-        g_quit = 1;
         ++v->next;
         return;
     }
@@ -139,7 +130,7 @@ void visitor_records() {
 
 void visit(ScreenShot* shot, const VisitStep* steps, bool from_the_hall) {
     visitor_records();
-    Visit v{steps, 0, 0, shot};
+    Visit v{steps, 0, 0, shot, false};
     headless_set_sleep_hook(on_sleep, &v);
     if (from_the_hall) {
         enter_shipbroker_building(0);
@@ -147,6 +138,12 @@ void visit(ScreenShot* shot, const VisitStep* steps, bool from_the_hall) {
         shipbroker_floor_menu(0);
     }
     headless_set_sleep_hook(nullptr, nullptr);
+    if (!v.quit) {
+        int32_t count = 0;
+        while (steps[count].ready != nullptr) ++count;
+        give_up_now("the visit ended before its plan was played out, at step " + std::to_string(v.next + 1) +
+                    " of " + std::to_string(count));
+    }
     g_quit = 0;
 }
 
@@ -194,14 +191,14 @@ void screen_broker_contract(ScreenShot* shot) {
 }
 
 void screen_broker_refusal(ScreenShot* shot) {
-    static const VisitStep steps[] = {{panel, "5"},          {floor5, "1"}, {name_field, "Queen\r"},
-                                      {extra_field, "70\r"}, {sheet, "\r"}, {box_up, nullptr},
-                                      {nullptr, nullptr}};
+    static const VisitStep steps[] = {{panel, "5"},          {floor5, "1"},     {name_field, "Queen\r"},
+                                      {extra_field, "70\r"}, {sheet, "\r"},     {box_up, nullptr},
+                                      {box_up, "\r"},        {nullptr, nullptr}};
     visit(shot, steps, false);
 }
 
 void screen_broker_notice(ScreenShot* shot) {
-    static const VisitStep steps[] = {{panel, "1"}, {box_up, nullptr}, {nullptr, nullptr}};
+    static const VisitStep steps[] = {{panel, "1"}, {box_up, nullptr}, {box_up, "\r"}, {nullptr, nullptr}};
     visit(shot, steps, false);
 }
 
@@ -216,6 +213,7 @@ void screen_broker_offer(ScreenShot* shot) {
 }
 
 void screen_broker_offer_refused(ScreenShot* shot) {
-    static const VisitStep steps[] = {{panel, "2"}, {sellers, "\r"}, {box_up, nullptr}, {nullptr, nullptr}};
+    static const VisitStep steps[] = {
+        {panel, "2"}, {sellers, "\r"}, {box_up, nullptr}, {box_up, "\r"}, {nullptr, nullptr}};
     visit(shot, steps, false);
 }

@@ -1,9 +1,10 @@
 // The harbour's screens: the harbour menu after a voyage (London, and New York with its own view),
 // a late fine, the bribe screen and a detention, the charter market with a plain and an express
 // offer, the bunker, the lay-up and the repair. A small player types each screen's keys and takes
-// the picture at its place in the sequence.
+// the picture at its place in the sequence; the screen ends on the script's last key or quit.
 #include <cstdio>
 #include <deque>
+#include <string>
 
 #include "business/charter_market.h"
 #include "business/harbour_services.h"
@@ -12,6 +13,8 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "host/headless_host.h"
+#include "tests/harness/give_up.h"
+#include "tests/harness/player_view.h"
 #include "tests/screens/screens.h"
 #include "ui/gadget.h"
 #include "ui/input_poll.h"
@@ -33,26 +36,17 @@ struct Player {
     uint32_t at;
 };
 
-bool listed(const Gadget* wanted) {
-    for (const Gadget* g = g_gadget_list; g != nullptr; g = g->next)
-        if (g == wanted) return true;
-    return false;
-}
-
 // Something on screen waits for the player (not the map blinking a ship first).
 bool screen_waits() {
-    return g_screen_button_last >= 0 || g_active_entry_field != nullptr || listed(&g_message_ok_gadget) ||
-           listed(&g_ask_yes_gadget);
+    return g_screen_button_last >= 0 || g_active_entry_field != nullptr ||
+           gadget_listed(&g_message_ok_gadget) || gadget_listed(&g_ask_yes_gadget);
 }
 
 void on_sleep(void* context) {
     auto* p = static_cast<Player*>(context);
     uint32_t now = headless_now();
-    if (p->steps.empty()) {
-        if (now - p->at > 60000) g_quit = 1;  // a screen that waits for more than the script gives
-        return;
-    }
-    if (g_key_slot.load() != 0 || now - p->at < REACTION_MS || !screen_waits()) return;
+    screens_watch(now);
+    if (p->steps.empty() || g_key_slot.load() != 0 || now - p->at < REACTION_MS || !screen_waits()) return;
     uint32_t step = p->steps.front();
     p->steps.pop_front();
     p->at = now;
@@ -98,8 +92,12 @@ Ship* harbour_scene(Scene* s, ScreenShot* shot, int32_t port, int32_t model, std
     return &ship;
 }
 
-void leave_scene() {
+void leave_scene(const Scene& s) {
     headless_set_sleep_hook(nullptr, nullptr);
+    size_t left = s.player.steps.size();
+    if (left != 0)
+        give_up_now("the screen ended with " + std::to_string(left) + (left == 1 ? " step" : " steps") +
+                    " of its script left");
     g_shipowners[0].ships = nullptr;
     g_shipowners[0] = Shipowner{};
     g_shipowner_count = 0;
@@ -121,7 +119,7 @@ void screen_harbour_menu(ScreenShot* shot) {
     Ship* ship = harbour_scene(&s, shot, 1, 3, {SHOOT, QUIT});
     arrive_from(ship, 1, 1, 46656);
     run_harbour_visit(0, &g_shipowners[0], ship);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_harbour_new_york(ScreenShot* shot) {
@@ -129,7 +127,7 @@ void screen_harbour_new_york(ScreenShot* shot) {
     Ship* ship = harbour_scene(&s, shot, 9, 5, {SHOOT, QUIT});
     arrive_from(ship, 18, 10, 0);
     run_harbour_visit(0, &g_shipowners[0], ship);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_harbour_late_fine(ScreenShot* shot) {
@@ -140,7 +138,7 @@ void screen_harbour_late_fine(ScreenShot* shot) {
     ship->charter_days = 15;
     ship->penalty_per_day = 9823;
     run_harbour_visit(0, &g_shipowners[0], ship);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_harbour_bribe(ScreenShot* shot) {
@@ -148,7 +146,7 @@ void screen_harbour_bribe(ScreenShot* shot) {
     Ship* ship = harbour_scene(&s, shot, 19, 4, {'y', SHOOT, 27, QUIT});
     ship->smuggling_kind = -3;
     run_harbour_visit(0, &g_shipowners[0], ship);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_harbour_detention(ScreenShot* shot) {
@@ -156,7 +154,7 @@ void screen_harbour_detention(ScreenShot* shot) {
     Ship* ship = harbour_scene(&s, shot, 21, 6, {'n', SHOOT, 13});
     ship->smuggling_kind = -3;
     run_harbour_visit(0, &g_shipowners[0], ship);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_charter_market(ScreenShot* shot) {
@@ -168,7 +166,7 @@ void screen_charter_market(ScreenShot* shot) {
     int32_t route_row = 0;
     int32_t cargo_row = 0;
     charter_offer_dialog(0, &g_shipowners[0], ship, rolls, &route_row, &cargo_row);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_charter_market_express(ScreenShot* shot) {
@@ -180,7 +178,7 @@ void screen_charter_market_express(ScreenShot* shot) {
     int32_t route_row = 0;
     int32_t cargo_row = 0;
     charter_offer_dialog(0, &g_shipowners[0], ship, rolls, &route_row, &cargo_row);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_bunker(ScreenShot* shot) {
@@ -189,14 +187,14 @@ void screen_bunker(ScreenShot* shot) {
     int32_t rolls[VISIT_ROLLS] = {};
     rolls[ROLL_FUEL_PRICE] = 610;
     bunker_fuel_dialog(0, &g_shipowners[0], ship, rolls);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_lay_up(ScreenShot* shot) {
     static Scene s;
     Ship* ship = harbour_scene(&s, shot, 1, 5, {'1', '4', SHOOT, 13, 'c'});
     lay_up_dialog(0, &g_shipowners[0], ship);
-    leave_scene();
+    leave_scene(s);
 }
 
 void screen_repair(ScreenShot* shot) {
@@ -204,5 +202,5 @@ void screen_repair(ScreenShot* shot) {
     Ship* ship = harbour_scene(&s, shot, 1, 4, {SHOOT, 13, 'c'});
     ship->condition = 7550;
     repair_ship_dialog(0, &g_shipowners[0], ship);
-    leave_scene();
+    leave_scene(s);
 }

@@ -10,8 +10,8 @@
 #include "engine/frame.h"
 #include "engine/picture.h"
 #include "host/headless_host.h"
+#include "tests/harness/give_up.h"
 #include "tests/screens/screens.h"
-#include "ui/input_poll.h"
 #include "world/records.h"
 
 namespace {
@@ -28,14 +28,10 @@ struct Capture {
 void capture_on_sleep(void* context) {
     auto* c = static_cast<Capture*>(context);
     const uint32_t now = headless_now();
+    screens_watch(now);
     if (!c->done && now >= c->at) {
         screens_shot_frame(c->shot);
         c->done = true;
-    }
-    // A script that leaves a screen open: quit, and answer whatever still waits.
-    if (now > c->at + 120000) {
-        g_quit = 1;
-        if (headless_pending_events() == 0) headless_script(now + 100, HEADLESS_KEY, ENTER);
     }
 }
 
@@ -52,8 +48,7 @@ void run_captured(ScreenShot* shot, const std::vector<int32_t>& keys, size_t aft
     headless_set_sleep_hook(capture_on_sleep, &capture);
     screen();
     headless_set_sleep_hook(nullptr, nullptr);
-    if (!capture.done) screens_shot_frame(shot);
-    g_quit = 0;
+    if (!capture.done) give_up_now("the screen ended before its picture was taken");
 }
 
 Ship* add_ship(int32_t player, int32_t model, const char* name, int32_t mortgage) {

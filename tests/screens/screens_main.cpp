@@ -1,11 +1,13 @@
 // screens <output dir> [screen name ...]: renders every screen (or the named ones) to
 // <output dir>/<name>.png; the name "pictures" stands for every picture and a contact sheet.
 // Runs in a fresh working directory that links the data files, like the tests, so the screens'
-// temporary files never meet the game's. Exits 1 on any failure, 2 on a wrong command line;
-// --help prints the usage.
+// temporary files never meet the game's. Exits 1 on any failure (a screen whose script leaves the
+// game waiting, or ends before it is played out, among them), 2 on a wrong command line; --help
+// prints the usage.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "engine/picture.h"
 #include "engine/save_stack.h"
 #include "host/headless_host.h"
+#include "tests/harness/give_up.h"
 #include "tests/screens/picture_sheet.h"
 #include "tests/screens/png_writer.h"
 #include "tests/screens/screens.h"
@@ -44,6 +47,13 @@ void screens_shot_presented(ScreenShot* shot) {
 
 namespace {
 
+// Every script of a screen is played out within a virtual minute or so.
+constexpr uint32_t GIVE_UP_MS = 10u * 60u * 1000u;
+
+GiveUpWatch watchdog(GIVE_UP_MS, "its script left the game waiting");
+const char* current_screen = "";
+std::string work_dir;
+
 bool start_engine() {
     graphics_init();
     if (g_default_font.data == nullptr) return false;
@@ -62,6 +72,7 @@ void reset_for_screen() {
     set_fill_stipple(0);
     screens_show_test_picture();
     frame_publish();
+    watchdog.reset();
 }
 
 std::string to_png(const ScreenShot& shot) {
@@ -94,6 +105,20 @@ void print_usage(FILE* out) {
 
 }  // namespace
 
+void screens_watch(uint32_t now) {
+    watchdog.check(now);
+}
+
+void give_up_now(const std::string& message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "screens: %s: %s\n", current_screen, message.c_str());
+    std::fflush(stderr);
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(work_dir, ec);
+    std::_Exit(1);
+}
+
 int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         print_usage(stdout);
@@ -114,6 +139,7 @@ int main(int argc, char** argv) {
     fs::create_directories(out, ec);
     std::string work = (fs::temp_directory_path() / "marivane-screens-XXXXXX").string();
     if (mkdtemp(work.data()) == nullptr) return 1;
+    work_dir = work;
     for (const auto& entry : fs::directory_iterator(MARIVANE_DATA_DIR, ec))
         fs::create_symlink(entry.path(), fs::path(work) / entry.path().filename(), ec);
     fs::current_path(work);
@@ -127,6 +153,7 @@ int main(int argc, char** argv) {
     int32_t written = 0;
     for (const ScreenEntry* s = g_screens; status == 0 && s->name != nullptr; ++s) {
         if (!wanted(s->name, argc, argv)) continue;
+        current_screen = s->name;
         reset_for_screen();
         s->render(&shot);
         std::ofstream file(out / (std::string(s->name) + ".png"), std::ios::binary | std::ios::trunc);
