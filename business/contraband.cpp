@@ -87,7 +87,9 @@ int32_t contraband_on_arrival(Shipowner* shipowner, Ship* ship, int32_t* result)
     int32_t delivered = random_range(0, 10);
     if (delivered >= 4) {
         int32_t reward = ship->smuggling_reward;
-        *result += reward * 1000;
+        // The reward is in k$, the voyage's result in $; both wrap in 32 bits, whatever reward a
+        // saved game holds.
+        *result = wrap_add(*result, wrap_mul(reward, 1000));
         shipowner->cash = wrap_add(shipowner->cash, reward);
         shipowner->income_shipping = wrap_add(shipowner->income_shipping, reward);
         clean(ship);

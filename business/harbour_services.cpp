@@ -13,6 +13,6 @@ void tow_ship_out_of_fuel(int32_t player, Shipowner* shipowner, Ship* ship) {
     // A friendly favour, not a bill: no account records it.
     shipowner->cash = wrap_sub(shipowner->cash, 1000);
     ship->fuel = wrap_add(ship->fuel, 2000);
-    shipowner->status -= 1;
+    shipowner->status = wrap_sub(shipowner->status, 1);
     if (shipowner->status < 0) shipowner->status = 0;
 }

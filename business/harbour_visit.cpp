@@ -143,10 +143,11 @@ int32_t settle_freight(Shipowner* shipowner, Ship* ship) {
     shipowner->income_shipping = wrap_add(shipowner->income_shipping, freight / 1000);
     int32_t result = freight;
     if (ship->charter_days > ship->allowed_days && ship->penalty_per_day >= 1) {
-        // Wraps like the rest of the game's arithmetic: a fine can never be undefined.
-        int32_t late = ship->charter_days - ship->allowed_days;
-        int32_t fine = static_cast<int32_t>(static_cast<uint32_t>(ship->penalty_per_day) * static_cast<uint32_t>(late));
-        result = static_cast<int32_t>(static_cast<uint32_t>(result) - static_cast<uint32_t>(fine));
+        // The days late, the fine and the result wrap in 32 bits like the rest of the game's money:
+        // a saved game may hold any number of days and any penalty.
+        int32_t late = wrap_sub(ship->charter_days, ship->allowed_days);
+        int32_t fine = wrap_mul(ship->penalty_per_day, late);
+        result = wrap_sub(result, fine);
         char amount[24];
         std::snprintf(amount, sizeof amount, T(TXT_HV_FINE_2), static_cast<long>(fine));
         const char* lines[] = {T(TXT_HV_FINE_1), amount, T(TXT_HV_FINE_3), T(TXT_HV_FINE_4), nullptr};

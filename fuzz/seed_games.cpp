@@ -61,7 +61,8 @@ Ship* ship(Shipowner* owner, const char* name, int8_t type, int8_t port) {
     return s;
 }
 
-// A ship under way on a route: from port A when direction is 1, from port B when -1.
+// A ship on a charter: under way from port A when direction is 1, from port B when -1, arrived in
+// the port it lies in when 0.
 void under_way(Ship* s, int8_t route, int16_t direction, int32_t sailed_nm, int8_t cargo) {
     s->route = route;
     s->direction = direction;
@@ -141,6 +142,35 @@ void busy_month() {
     d->out_of_game = 0;
 }
 
+// A month in which each ship meets its own kind of day: an idle ship in port, one loading, one at
+// sea with less than a day's fuel (towed on the first day), one homeward rounding Cape Horn on the
+// first day, and three in New York arrived on their charters (direction 0): one still in the road,
+// one ten days past the charter's deadline and one with contraband aboard. A rival without ships.
+void every_state() {
+    start_game(2, 1);
+    Shipowner* o = shipowner(0, "Hendrik", 1, 20000);
+    ship(o, "Quay", 6, 1);
+    Ship* loading = ship(o, "Loading", 6, 1);
+    under_way(loading, 1, 1, 0, 4);
+    loading->loading_days = 2;
+    Ship* at_sea = ship(o, "At sea", 6, 1);
+    under_way(at_sea, 1, 1, 1000, 4);
+    at_sea->fuel = 30;
+    under_way(ship(o, "Homeward", 6, 11), 12, -1, 6400, 4);  // San Francisco - Cape Town
+    Ship* road = ship(o, "Road", 6, 9);
+    under_way(road, 1, 0, 0, 4);
+    road->road_days = 3;
+    road->charter_days = 20;
+    Ship* late = ship(o, "Late", 6, 9);
+    under_way(late, 1, 0, 0, 4);
+    late->charter_days = 50;
+    Ship* smuggler = ship(o, "Smuggler", 6, 9);
+    under_way(smuggler, 1, 0, 0, 4);
+    smuggler->smuggling_reward = 70;
+    smuggler->smuggling_kind = 2;
+    shipowner(1, "Olaf", 3, 4100);
+}
+
 }  // namespace
 
 const SeedGame g_seed_games[] = {
@@ -148,6 +178,7 @@ const SeedGame g_seed_games[] = {
     {"seed-no-ships", one_shipowner_no_ships},
     {"seed-laid-up", laid_up},
     {"seed-busy-month", busy_month},
+    {"seed-every-state", every_state},
     {nullptr, nullptr},
 };
 

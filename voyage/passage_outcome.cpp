@@ -26,7 +26,7 @@ void harbour_mastered(Shipowner* owner, const Ship* ship) {
     if (map < 0 || map >= PORT_COUNT) return;
     uint32_t bit = achievement_harbour(map + 1);
     if ((owner->achievements & bit) != 0) return;
-    owner->status += 1;
+    owner->status = wrap_add(owner->status, 1);
     owner->achievements |= bit;
 }
 

@@ -43,7 +43,7 @@ void letter(int32_t player, Shipowner* owner, Ship* ship, TextId first, int32_t 
 
 bool event_passed(const Ship* ship, const Route& route) {
     if (ship->direction >= 1) return ship->sailed_nm > route.event_position;
-    return route.length - ship->sailed_nm < route.event_position;
+    return wrap_sub(route.length, ship->sailed_nm) < route.event_position;
 }
 
 TextLines bermuda(Ship* ship, int32_t day_event_before) {
@@ -67,7 +67,7 @@ void cape_horn(int32_t player, Shipowner* owner, Ship* ship) {
     const char* lines[] = {lang_text(TXT_RE_HORN_1), lang_text(TXT_RE_HORN_2), lang_text(TXT_RE_BLANK),
                            lang_text(TXT_RE_HORN_3), nullptr};
     letter_show(player, owner, ship, lines, 0);
-    owner->status += 1;
+    owner->status = wrap_add(owner->status, 1);
     owner->achievements |= ACHIEVEMENT_CAPE_HORN;
 }
 

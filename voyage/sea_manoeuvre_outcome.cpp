@@ -37,7 +37,7 @@ void sea_manoeuvre_outcome(int32_t player, Shipowner* owner, Ship* ship, int32_t
     if (r == MANOEUVRE_SUCCESS) {
         message_box(success, 0);
         if ((owner->achievements & achievement) == 0) {
-            owner->status += 1;
+            owner->status = wrap_add(owner->status, 1);
             owner->achievements |= achievement;
         }
     } else if (r >= 1 && r <= 40) {

@@ -76,10 +76,8 @@ void DayStepTest::on_sleep(void* context) {
 }
 
 void DayStepTest::SetUp() {
-    harness_start_engine();
     harness_load_game_data();
-    screen_area_files_delete();
-    all_state_reset();
+    start_again();
     g_difficulty = 1;
     g_shipowner_count = 1;
     Shipowner& owner = g_shipowners[0];
@@ -90,7 +88,14 @@ void DayStepTest::SetUp() {
     owner.home_port = 1;
     owner.cash = 4100;
     owner.credit_period = 30;
+}
+
+void DayStepTest::start_again() {
+    harness_start_engine();
+    screen_area_files_delete();
+    all_state_reset();
     watchdog.reset();
+    reader_ = Reader{};
     headless_set_sleep_hook(&DayStepTest::on_sleep, &reader_);
 }
 

@@ -23,6 +23,12 @@ class DayStepTest : public testing::Test {
     // The shipowner's credit interest falls due on the next day.
     static void credit_due(Shipowner* owner, int32_t credit, int32_t rate);
 
+    // Everything back as at the start of a case, but no shipowner: the engine (virtual clock 0, the
+    // first random draw), every library's globals, the weather and the reader, which goes on
+    // answering. For another long run within a case (a saved game loaded and played, say), each
+    // repeatable alone and with the give-up limit counted afresh.
+    void start_again();
+
     // Keys the reader types on the next screens instead of Enter, one a screen, in this order (a
     // harbour visit, say: "4\r\r" lays the ship up for a day).
     void answer_screens_with(const char* keys) {
