@@ -105,7 +105,8 @@ void locator_status_lines(const Ship* ship, LocatorStatus* status) {
             std::snprintf(line[4], LOCATOR_LINE_SIZE, lang_text(TXT_LOCATOR_ETA),
                           static_cast<long>(ship->speed), static_cast<long>(days));
         } else {
-            put_number(line[4], TXT_LOCATOR_HEAVING, days + ship->layup_days + ship->heaving_days);
+            // Wraps like the rest of the game's arithmetic, whatever days a saved game holds.
+            put_number(line[4], TXT_LOCATOR_HEAVING, wrap_add(wrap_add(days, ship->layup_days), ship->heaving_days));
         }
     } else if (ship->shipyard_days > 0) {
         put_number(line[4], TXT_LOCATOR_SHIPYARD, ship->shipyard_days);

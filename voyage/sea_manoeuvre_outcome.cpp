@@ -41,7 +41,7 @@ void sea_manoeuvre_outcome(int32_t player, Shipowner* owner, Ship* ship, int32_t
             owner->achievements |= achievement;
         }
     } else if (r >= 1 && r <= 40) {
-        ship->condition -= 50 * r + 50;
+        ship->condition = wrap_sub(ship->condition, 50 * r + 50);
         if (ship->condition < 0) ship->condition = 0;
         char text[5][64];
         format_assisted_damage_text(ship, text);

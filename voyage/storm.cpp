@@ -4,6 +4,7 @@
 
 #include "engine/draw.h"
 #include "engine/frame.h"
+#include "engine/intmath.h"
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "host/sound_library.h"
@@ -77,11 +78,11 @@ TextLines gale(int32_t player, Shipowner* owner, Ship* ship) {
     draw_ship_caption(player, ship);
 
     int32_t d = random_range(5, 20);
-    ship->heaving_days += d;
-    ship->fuel -= FUEL_PER_GALE_DAY * d;
+    ship->heaving_days = wrap_add(ship->heaving_days, d);
+    ship->fuel = wrap_sub(ship->fuel, FUEL_PER_GALE_DAY * d);
     if (ship->fuel < 0) ship->fuel = 0;
     int32_t damage = random_range(100, 2000);
-    ship->condition -= damage;
+    ship->condition = wrap_sub(ship->condition, damage);
     TextLines loss = nullptr;
     if (ship->condition < GALE_SINKS_BELOW) {
         ship->condition = 0;
@@ -110,7 +111,7 @@ TextId beaufort_line(int32_t f) {
 TextLines pass_through(Ship* ship, int32_t f) {
     int32_t old = ship->condition;
     int32_t damage = random_range(90, (f - 7) * 400);
-    ship->condition -= damage;
+    ship->condition = wrap_sub(ship->condition, damage);
     TextLines loss = nullptr;
     if (ship->condition < STORM_SINKS_BELOW) {
         ship->condition = 0;
@@ -142,7 +143,7 @@ TextLines hard_weather(int32_t player, Shipowner* owner, Ship* ship, int32_t f) 
     if (answer == 1) {
         loss = pass_through(ship, f);
     } else {
-        ship->heaving_days += days;
+        ship->heaving_days = wrap_add(ship->heaving_days, days);
     }
     storm_screen_leave(slot);
     ship->voyage_flags |= VOYAGE_STORM_MET;
