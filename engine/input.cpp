@@ -1,13 +1,13 @@
 #include "engine/input.h"
 
 #include "engine/frame.h"
+#include "engine/input_queue.h"
 #include "engine/timing.h"
 
 std::atomic<uint32_t> g_mouse_x{0};
 std::atomic<uint32_t> g_mouse_y{0};
 std::atomic<uint32_t> g_mouse_buttons{0};
 std::atomic<uint32_t> g_key_slot{0};
-std::atomic<uint32_t> g_mouse_buttons_taken{0};
 uint32_t g_cursor_visible = 0;
 uint32_t g_cursor_hidden_for_drawing = 0;
 void (*g_menu_run_hook)() = nullptr;
@@ -19,16 +19,9 @@ constexpr auto kRelaxed = std::memory_order_relaxed;
 constexpr auto kRelease = std::memory_order_release;
 constexpr auto kAcquire = std::memory_order_acquire;
 
-namespace {
-
-// The buttons as the game's last read of them found them (game thread only).
-uint32_t g_buttons_last_read = 0;
-
-}  // namespace
-
 void input_reset() {
-    g_mouse_x = g_mouse_y = g_mouse_buttons = g_mouse_buttons_taken = g_key_slot = 0;
-    g_buttons_last_read = 0;
+    g_mouse_x = g_mouse_y = g_mouse_buttons = g_key_slot = 0;
+    input_queue_reset();
 }
 
 // ---- Window thread ------------------------------------------------------------------------------
@@ -79,8 +72,6 @@ int32_t key_slot_replace(uint32_t old_key, uint32_t key) {
     return g_key_slot.compare_exchange_strong(old_key, key, kRelease, kRelaxed) ? 1 : 0;
 }
 
-uint32_t mouse_buttons_taken() { return g_mouse_buttons_taken.load(kAcquire); }
-
 // ---- Game thread: cursor bookkeeping (the platform draws the pointer) ------------------------------
 
 void mouse_show_cursor() {
@@ -109,24 +100,17 @@ static void cursor_on() {
 
 namespace {
 
-// Every read of the pointer or the buttons, once its load is done, tells the window that the
-// buttons the read before it found are taken: the toolkit reads the buttons and then the pointer,
-// so a change counts as taken once the game has read it together with the place where it was
-// made, and a loop that reads the buttons alone takes it on its next turn. (Were a read told
-// before its load, the window could put the next change in before it and a state would be lost.)
-void read_done() { g_mouse_buttons_taken.store(g_buttons_last_read, kRelease); }
-
+// Every read first takes from the window's queue what it is ready for (engine/input_queue.h).
 uint32_t read_buttons() {
-    uint32_t bits = g_mouse_buttons.load(kAcquire);
-    read_done();
-    g_buttons_last_read = bits;
-    return bits;
+    input_queue_take(INPUT_READ_BUTTONS);
+    return g_mouse_buttons.load(kAcquire);
 }
 
 }  // namespace
 
 int32_t mouse_get_position(int32_t* x, int32_t* y) {
     cursor_on();
+    input_queue_take(INPUT_READ_POINTER);
     if (g_mouse_present != 0) {
         *x = static_cast<int32_t>(g_mouse_x.load(kRelaxed));
         *y = static_cast<int32_t>(g_mouse_y.load(kRelaxed));
@@ -134,7 +118,6 @@ int32_t mouse_get_position(int32_t* x, int32_t* y) {
         *x = 0;
         *y = 0;
     }
-    read_done();
     game_sleep_ms(30);
     return 1;
 }
@@ -160,17 +143,27 @@ uint32_t mouse_get_buttons() {
 void mouse_set_range(int32_t, int32_t) {}
 
 int32_t key_slot_poll() {
+    input_queue_take(INPUT_READ_KEYS);
     if (g_key_slot.load(kRelaxed) != 0) return -1;
     game_sleep_ms(30);
     return 0;
 }
 
 // The slot is taken with one exchange, so a key stored while the game reads it is never lost.
-uint32_t key_slot_take() { return g_key_slot.exchange(0, kAcquire); }
-
-uint32_t key_slot_wait() {
-    while (g_key_slot.load(kRelaxed) == 0) game_sleep_ms(20);
-    return key_slot_take();
+uint32_t key_slot_take() {
+    input_queue_take(INPUT_READ_KEYS);
+    return g_key_slot.exchange(0, kAcquire);
 }
 
-int32_t key_slot_pending() { return g_key_slot.load(kRelaxed) != 0 ? -1 : 0; }
+uint32_t key_slot_wait() {
+    for (;;) {
+        input_queue_take(INPUT_READ_KEYS);
+        if (g_key_slot.load(kRelaxed) != 0) return g_key_slot.exchange(0, kAcquire);
+        game_sleep_ms(20);
+    }
+}
+
+int32_t key_slot_pending() {
+    input_queue_take(INPUT_READ_KEYS);
+    return g_key_slot.load(kRelaxed) != 0 ? -1 : 0;
+}

@@ -1,5 +1,7 @@
-// Mouse and keys: the window thread stores the pointer, the two button bits and the last key into
-// shared one-word variables; the game thread polls them, and the polls sleep.
+// Mouse and keys: the pointer, the two button bits and the last key live in shared one-word
+// variables that the game thread polls, and the polls sleep. The window hands its input over
+// through the queue of engine/input_queue.h, which each read takes from first; the headless host
+// of the tests stores into the variables through the entry points below.
 #pragma once
 
 #include <atomic>
@@ -12,10 +14,6 @@ extern std::atomic<uint32_t> g_mouse_x;
 extern std::atomic<uint32_t> g_mouse_y;
 extern std::atomic<uint32_t> g_mouse_buttons;
 extern std::atomic<uint32_t> g_key_slot;
-// The buttons as a read of them found them, once the game has read again after it (the pointer,
-// as its poll does after the buttons, or the buttons once more): the window holds the next button
-// change, and the moves made after this one, until the game has taken this one with its place.
-extern std::atomic<uint32_t> g_mouse_buttons_taken;
 extern uint32_t g_cursor_visible;
 extern uint32_t g_cursor_hidden_for_drawing;
 
@@ -23,12 +21,12 @@ extern uint32_t g_cursor_hidden_for_drawing;
 // the toolkit when the game sets its menu strip. Null runs nothing.
 extern void (*g_menu_run_hook)();
 
-// Back to the start, for a test's fresh start: the pointer at (0, 0), no button down nor any
-// read of them, no key waiting. The window's hold on its next button change compares with the
-// game's reads, so the buttons and those reads are reset together.
+// Back to the start, for a test's fresh start: the pointer at (0, 0), no button down, no key
+// waiting, and nothing in the window's queue.
 void input_reset();
 
-// Window thread.
+// The entry points that store into the variables (the headless host's; the window's queue hands
+// over through them on the game thread).
 int32_t mouse_set_position(uint32_t x, uint32_t y);
 int32_t mouse_left_down(uint32_t x, uint32_t y);
 int32_t mouse_right_down(uint32_t x, uint32_t y);
@@ -40,7 +38,6 @@ int32_t key_slot_store(uint32_t key);
 int32_t key_slot_offer(uint32_t key);
 // Swaps old_key for key while the game has not taken old_key yet: 1 when swapped.
 int32_t key_slot_replace(uint32_t old_key, uint32_t key);
-uint32_t mouse_buttons_taken();
 
 // Game thread.
 int32_t mouse_get_position(int32_t* x, int32_t* y);

@@ -17,6 +17,7 @@
 #include "lang/lang.h"
 #include "ui/input_poll.h"
 #include "ui/requester.h"
+#include "engine/input_queue.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ void main_screen_enter(MainLoop* loop) {
     draw_status_panel();
     draw_day_dial(0);
     loop->pending_button = 0;
+    input_screen_changed();
 }
 
 void main_loop_read_buttons(MainLoop* loop) {
@@ -157,6 +159,7 @@ void main_loop_side_button(MainLoop* loop) {
     draw_status_panel();
     draw_day_dial(loop->dial_step);
     stub_noop_c();
+    input_screen_changed();  // back on the main screen
 }
 
 void main_loop_clock(MainLoop* loop) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/input_queue.h"
 #include "host/platform.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 struct Event {
     uint32_t at;
     HeadlessEventKind kind;
-    int32_t a, b;
+    int32_t a, b, clicks;
 };
 
 uint32_t g_virtual_ms = 0;
@@ -24,8 +25,28 @@ HeadlessVoice g_voice{};
 HeadlessSleepHook g_sleep_hook = nullptr;
 void* g_sleep_hook_context = nullptr;
 std::string g_start_failures;
+bool g_through_queue = false;
+uint32_t g_queue_x = 0, g_queue_y = 0;  // where the queue's pointer was put last
+
+void deliver_to_queue(const Event& e) {
+    auto x = static_cast<uint32_t>(e.a);
+    auto y = static_cast<uint32_t>(e.b);
+    auto clicks = static_cast<uint32_t>(e.clicks);
+    switch (e.kind) {
+        case HEADLESS_MOVE: input_push_mouse(MOUSE_CHANGE_MOVE, g_queue_x = x, g_queue_y = y); break;
+        case HEADLESS_LEFT_DOWN: input_push_mouse(MOUSE_CHANGE_LEFT_DOWN, g_queue_x = x, g_queue_y = y, clicks); break;
+        case HEADLESS_LEFT_UP: input_push_mouse(MOUSE_CHANGE_LEFT_UP, g_queue_x, g_queue_y); break;
+        case HEADLESS_RIGHT_DOWN: input_push_mouse(MOUSE_CHANGE_RIGHT_DOWN, g_queue_x = x, g_queue_y = y, clicks); break;
+        case HEADLESS_RIGHT_UP: input_push_mouse(MOUSE_CHANGE_RIGHT_UP, g_queue_x, g_queue_y); break;
+        case HEADLESS_KEY: input_push_key(static_cast<uint32_t>(e.a), false); break;
+    }
+}
 
 void deliver(const Event& e) {
+    if (g_through_queue) {
+        deliver_to_queue(e);
+        return;
+    }
     switch (e.kind) {
         case HEADLESS_MOVE: mouse_set_position(static_cast<uint32_t>(e.a), static_cast<uint32_t>(e.b)); break;
         case HEADLESS_LEFT_DOWN: mouse_left_down(static_cast<uint32_t>(e.a), static_cast<uint32_t>(e.b)); break;
@@ -54,15 +75,19 @@ void headless_reset() {
     g_sleep_hook = nullptr;
     g_sleep_hook_context = nullptr;
     g_start_failures.clear();
+    g_through_queue = false;
+    g_queue_x = g_queue_y = 0;
 }
+
+void headless_input_through_queue(bool on) { g_through_queue = on; }
 
 void headless_set_sleep_hook(HeadlessSleepHook hook, void* context) {
     g_sleep_hook = hook;
     g_sleep_hook_context = context;
 }
 
-void headless_script(uint32_t at_ms, HeadlessEventKind kind, int32_t a, int32_t b) {
-    Event e{at_ms, kind, a, b};
+void headless_script(uint32_t at_ms, HeadlessEventKind kind, int32_t a, int32_t b, int32_t clicks) {
+    Event e{at_ms, kind, a, b, clicks};
     auto pos = g_events.end();
     while (pos != g_events.begin() + static_cast<std::ptrdiff_t>(g_next_event) && (pos - 1)->at > at_ms) --pos;
     g_events.insert(pos, e);

@@ -18,8 +18,13 @@ enum HeadlessEventKind : int32_t {
 
 // Back to virtual time 0 with no script, a silent voice and no device failure.
 void headless_reset();
-// Queues an event at virtual time at_ms (events at the same time keep their order).
-void headless_script(uint32_t at_ms, HeadlessEventKind kind, int32_t a = 0, int32_t b = 0);
+// Queues an event at virtual time at_ms (events at the same time keep their order). clicks is a
+// press's count within a multi-click, as the window reports it.
+void headless_script(uint32_t at_ms, HeadlessEventKind kind, int32_t a = 0, int32_t b = 0, int32_t clicks = 1);
+// Hands the scripted input to the game as the window does, through its queue
+// (engine/input_queue.h), instead of storing it at once; a release is made where the pointer last
+// was. Off after a reset.
+void headless_input_through_queue(bool on);
 // A left click at (x, y): down at at_ms, up 60 ms later.
 void headless_script_click(uint32_t at_ms, int32_t x, int32_t y);
 // Typed keys, one every 100 ms from at_ms.

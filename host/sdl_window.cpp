@@ -7,6 +7,7 @@
 
 #include "engine/frame_handover.h"
 #include "engine/input.h"
+#include "engine/input_queue.h"
 #include "host/host_texts.h"
 #include "host/key_map.h"
 #include "host/platform.h"
@@ -17,9 +18,6 @@ HostWindow g_host{};
 namespace {
 
 constexpr uint32_t kTickMs = 50;
-
-// While input waits for the game, the window looks again this often.
-constexpr uint32_t kInputWaitMs = 5;
 
 HostGame g_game = nullptr;
 
@@ -128,6 +126,20 @@ void menu_result(const MenuResult& r) {
     if (r.command != 0) run_command(r.command);
 }
 
+void push_mouse(MouseChange change, int32_t fx, int32_t fy, uint32_t clicks = 1) {
+    g_host.pointer_x = fx;
+    g_host.pointer_y = fy;
+    input_push_mouse(change, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy), clicks);
+}
+
+// Frame coordinates of a client point: while the game holds a button, a point outside the frame
+// counts at the frame's edge, so that a press dragged out of the window and let go there is let go
+// off the button; otherwise points outside the frame are not the game's.
+int32_t frame_point(int32_t cx, int32_t cy, int32_t* fx, int32_t* fy) {
+    if (g_host.game_buttons != 0) return clamp_pointer(g_host.client, cx, cy, fx, fy);
+    return scale_pointer(g_host.client, cx, cy, fx, fy);
+}
+
 void mouse_event(const SDL_Event& e) {
     int32_t cx = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
     int32_t cy = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
@@ -135,30 +147,31 @@ void mouse_event(const SDL_Event& e) {
     if (e.type == SDL_MOUSEMOTION) {
         MenuResult r = menu_motion(&g_host.menu, &g_host.menu_state, cx, cy);
         menu_result(r);
-        if (!r.taken && scale_pointer(g_host.client, cx, cy, &fx, &fy) != 0)
-            mouse_queue_push(&g_host.mouse, MOUSE_CHANGE_MOVE, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
+        if (!r.taken && frame_point(cx, cy, &fx, &fy) != 0) push_mouse(MOUSE_CHANGE_MOVE, fx, fy);
         return;
     }
     bool left = e.button.button == SDL_BUTTON_LEFT;
     bool right = e.button.button == SDL_BUTTON_RIGHT;
     if (!left && !right) return;
+    uint32_t button = left ? MOUSE_LEFT : MOUSE_RIGHT;
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         MenuResult r = menu_press(&g_host.menu, &g_host.menu_state, cx, cy);
         menu_result(r);
         if (r.taken || scale_pointer(g_host.client, cx, cy, &fx, &fy) == 0) return;
-        MouseChange change = left ? MOUSE_CHANGE_LEFT_DOWN : MOUSE_CHANGE_RIGHT_DOWN;
-        mouse_queue_push(&g_host.mouse, change, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
+        g_host.game_buttons |= button;
+        push_mouse(left ? MOUSE_CHANGE_LEFT_DOWN : MOUSE_CHANGE_RIGHT_DOWN, fx, fy, e.button.clicks);
         return;
     }
-    // Every release goes to the queue, which hands it over after its press, at the place where it
-    // was made (outside the frame: where the pointer last was in it) or, when that press found no
-    // room (a long burst of taps), drops it with the press: a button never stays down in the game.
-    if (scale_pointer(g_host.client, cx, cy, &fx, &fy) == 0) {
-        fx = static_cast<int32_t>(g_host.mouse.x);
-        fy = static_cast<int32_t>(g_host.mouse.y);
+    // The release of a press the game got goes to it where it was made (at the frame's edge when
+    // outside; where the pointer last was while the size is not known).
+    if ((g_host.game_buttons & button) != 0) {
+        if (frame_point(cx, cy, &fx, &fy) == 0) {
+            fx = g_host.pointer_x;
+            fy = g_host.pointer_y;
+        }
+        g_host.game_buttons &= ~button;
+        push_mouse(left ? MOUSE_CHANGE_LEFT_UP : MOUSE_CHANGE_RIGHT_UP, fx, fy);
     }
-    MouseChange change = left ? MOUSE_CHANGE_LEFT_UP : MOUSE_CHANGE_RIGHT_UP;
-    mouse_queue_push(&g_host.mouse, change, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
     if (left) menu_result(menu_release(&g_host.menu, &g_host.menu_state, cx, cy));
 }
 
@@ -177,7 +190,7 @@ void key_event(const SDL_KeyboardEvent& k) {
     KeyAction a = key_down_action(key, letter, mods);
     switch (a.kind) {
         case KEY_ACTION_STORE:
-            key_queue_push(&g_host.keys, static_cast<uint32_t>(a.value), k.repeat != 0);
+            input_push_key(static_cast<uint32_t>(a.value), k.repeat != 0);
             break;
         case KEY_ACTION_MENU:
             g_host.text_blocked = true;
@@ -198,7 +211,7 @@ void text_event(const SDL_TextInputEvent& t) {
         uint32_t ch = utf8_next(&p);
         KeyAction a = text_input_action(ch, g_host.text_alt, g_host.code_page);
         if (a.kind == KEY_ACTION_STORE)
-            key_queue_push(&g_host.keys, static_cast<uint32_t>(a.value), g_host.text_repeat);
+            input_push_key(static_cast<uint32_t>(a.value), g_host.text_repeat);
         if (a.kind == KEY_ACTION_COMMAND) {
             run_command(a.value);
             return;  // the box now owns the keyboard
@@ -397,9 +410,6 @@ void host_window_tick() {
 }
 
 int32_t host_window_pump(uint32_t wait_ms) {
-    // Keys and button changes the game was not ready for are looked at again shortly.
-    int32_t waiting = key_queue_feed(&g_host.keys) + mouse_queue_feed(&g_host.mouse);
-    if (waiting > 0 && wait_ms > kInputWaitMs) wait_ms = kInputWaitMs;
     uint32_t now = platform_clock_ms();
     uint32_t until_tick = g_host.next_tick_ms > now ? g_host.next_tick_ms - now : 0;
     uint32_t wait = until_tick < wait_ms ? until_tick : wait_ms;
@@ -408,8 +418,6 @@ int32_t host_window_pump(uint32_t wait_ms) {
         handle_event(e);
         while (!g_host.quit && SDL_PollEvent(&e) != 0) handle_event(e);
     }
-    key_queue_feed(&g_host.keys);
-    mouse_queue_feed(&g_host.mouse);
     now = platform_clock_ms();
     if (now >= g_host.next_tick_ms) {
         host_window_tick();

@@ -13,7 +13,6 @@
 
 #include "host/code_page.h"
 #include "host/host_dialogs.h"
-#include "host/input_queue.h"
 #include "host/menu_bar.h"
 #include "host/view_geometry.h"
 
@@ -54,8 +53,8 @@ struct HostWindow {
     int32_t exit_status;  // the program's status once the window ends: the game's, or 0
     uint32_t exit_event;  // the event by which the game thread asks for the process to end
     uint32_t game_end_event;  // the event by which the game thread says it has returned
-    KeyQueue keys;             // typed keys waiting for the game's key store
-    MouseQueue mouse;          // button changes waiting for the game to see the one before
+    uint32_t game_buttons;     // buttons pressed in the frame and not let go yet
+    int32_t pointer_x, pointer_y;  // the frame point last handed to the game
     std::vector<std::string> start_failures;  // why the game could not start, shown when it ends
     uint32_t next_tick_ms;
     uint32_t presents;  // frames presented so far

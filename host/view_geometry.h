@@ -27,3 +27,8 @@ ViewRect frame_area(ClientArea client);
 // frame area, truncating. Returns 1 and fills fx, fy when the point lies in the frame area; 0
 // when it must be dropped (size unknown or zero, in the strip, or outside the window).
 int32_t scale_pointer(ClientArea client, int32_t cx, int32_t cy, int32_t* fx, int32_t* fy);
+
+// The same for a pointer that holds a button the game has: a point outside the frame (beyond the
+// window or up in the strip) is taken to the frame's edge where it left, as a screen's pointer
+// stops at its edge. Returns 0 only while the size is not known.
+int32_t clamp_pointer(ClientArea client, int32_t cx, int32_t cy, int32_t* fx, int32_t* fy);

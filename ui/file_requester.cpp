@@ -16,6 +16,7 @@
 #include "ui/gadget.h"
 #include "ui/gadget_poll.h"
 #include "ui/slider.h"
+#include "engine/input_queue.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
     add_gadgets(file_buf, drawer_buf);
     gadgets_refresh();
     string_gadget_activate(&g_drawer_field);
+    input_screen_changed();
 
     for (bool done = false; !done;) {
         int32_t x = 0;
@@ -194,6 +196,7 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
     screen_area_pop();
     g_gadget_list = kept;
     gadgets_refresh();
+    input_screen_changed();
 
     char drive[DOS_MAX_DRIVE];
     char dir[DOS_MAX_DIR];

@@ -5,6 +5,9 @@
 #include "ui/gadget.h"
 #include "ui/slider.h"
 
+int32_t g_button_event_x = 0;
+int32_t g_button_event_y = 0;
+
 namespace {
 
 bool pointer_in(const Gadget* g, int32_t x, int32_t y) {
@@ -21,6 +24,8 @@ int32_t press(int32_t left, int32_t* code, int32_t* event_class) {
     int32_t x = 0;
     int32_t y = 0;
     mouse_get_position(&x, &y);
+    g_button_event_x = x;
+    g_button_event_y = y;
     Gadget* g = g_gadget_list;
     while (g != nullptr && !pointer_in(g, x, y)) g = g->next;
     if (g == nullptr) return 0;
@@ -61,6 +66,8 @@ int32_t release(int32_t* code, int32_t* event_class) {
     int32_t x = 0;
     int32_t y = 0;
     mouse_get_position(&x, &y);
+    g_button_event_x = x;
+    g_button_event_y = y;
     Gadget* g = g_pressed_gadget;
     if (g == nullptr) return 0;
     g->flags &= static_cast<uint16_t>(~GADGET_POINTER_IN);

@@ -100,5 +100,11 @@ void input_poll() {
     } else if (event_class == GADGET_EVENT_KEY) {
         input_poll_map_key(g_last_key, lang_settings());
     }
+    // A press or a release is judged where it was made, not where the pointer was at the start
+    // of the poll: the button may have been pressed as the pointer arrived.
+    if (event_class == GADGET_EVENT_DOWN || event_class == GADGET_EVENT_UP) {
+        g_pointer_x = g_button_event_x;
+        g_pointer_y = g_button_event_y;
+    }
     map_menu_choice();
 }

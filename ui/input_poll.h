@@ -25,7 +25,7 @@ extern int32_t g_quit;
 extern int32_t g_command;           // the command word of the last poll, 0 = nothing
 extern int32_t g_project_command;   // cleared by the main procedure after acting on it
 extern uint16_t g_key_code;         // the key of this poll when it gave no command, else 0xFFFF
-extern int32_t g_pointer_x;         // the pointer at the start of the poll
+extern int32_t g_pointer_x;         // the pointer at the start of the poll; of a press or release: its place
 extern int32_t g_pointer_y;
 extern int32_t g_gadget_pressed;    // 1 after a press on a gadget, 0 after an activation
 extern int32_t g_pressed_gadget_id; // the gadget pressed in this poll, else 0

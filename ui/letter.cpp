@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/input_poll.h"
 #include "world/shipowner_name.h"
+#include "engine/input_queue.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ void letter_show(int32_t player, Shipowner* shipowner, Ship* ship, TextLines lin
     g_letter_ok_text.text = lang_text(TXT_OK_CAPTION);
     gadget_add(&g_letter_ok_gadget);
     gadgets_refresh();
+    input_screen_changed();  // the letter is answerable from here: clicks made while it was typed are not for it
     do input_poll();
     while (g_command != 1 && g_quit == 0);
     gadget_remove(&g_letter_ok_gadget);
     g_letter_up = 0;
+    input_screen_changed();
 }

@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/input_poll.h"
 #include "ui/screen_layout.h"
+#include "engine/input_queue.h"
 
 namespace {
 
@@ -120,12 +121,14 @@ void message_box_open(TextLines lines, int32_t) {
                  b.bx + OK_LEFT, b.by + b.h + 3, OK_WIDTH);
     gadget_add(&g_message_ok_gadget);
     gadgets_refresh();
+    input_screen_changed();
 }
 
 void message_box_close() {
     gadget_remove(&g_message_ok_gadget);
     screen_restore_area();
     g_requester_frame = RequesterFrame{1, 0, 0, 0};
+    input_screen_changed();
 }
 
 void message_box(TextLines lines, int32_t kind) {
@@ -150,6 +153,7 @@ void ask_box_open(TextLines lines, const char* yes, const char* no, int32_t) {
     gadget_add(&g_ask_no_gadget);
     gadget_add(&g_ask_yes_gadget);
     gadgets_refresh();
+    input_screen_changed();
 }
 
 void ask_box_close() {
@@ -157,6 +161,7 @@ void ask_box_close() {
     gadget_remove(&g_ask_yes_gadget);
     screen_restore_area();
     g_requester_frame = RequesterFrame{1, 0, 0, 0};
+    input_screen_changed();
 }
 
 int32_t ask_yes_no(TextLines lines, const char* yes, const char* no, int32_t kind) {

@@ -1,8 +1,11 @@
 #include "ui/screen_layout.h"
 
+#include <cstring>
+
 #include "engine/draw.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/input_queue.h"
 #include "ui/boxes_shown.h"
 #include "ui/fonts.h"
 #include "ui/gadget_render.h"
@@ -75,9 +78,26 @@ void register_buttons(const ScreenButton* buttons) {
     gadgets_refresh();
 }
 
+// Whether the buttons are those the screen shows already (a screen drawn again, not a new one).
+bool buttons_shown(const ScreenButton* buttons) {
+    for (int32_t i = 0; i <= g_screen_button_last; ++i) {
+        const ScreenButton& row = buttons[i];
+        const Gadget& g = g_screen_button_gadgets[i];
+        const char* shown = g.text != nullptr ? g.text->text : nullptr;
+        bool same_label = row.label == shown || (row.label != nullptr && shown != nullptr && std::strcmp(row.label, shown) == 0);
+        if (g.left != row.x + 1 || g.top != row.y + 1 || g.width != row.w - 2 || g.height != row.h - 2 ||
+            g.id != row.command || !same_label)
+            return false;
+        if (row.command == 1) return i == g_screen_button_last;
+    }
+    return false;
+}
+
 }  // namespace
 
 void screen_layout_draw(const ScreenButton* buttons, const ScreenBox* boxes, const ScreenText* texts) {
+    // A new table of buttons is a new screen: clicks made on the one before are not for it.
+    if (buttons != nullptr && !buttons_shown(buttons)) input_screen_changed();
     if (buttons != nullptr) screen_buttons_clear();
     if (boxes != nullptr) {
         g_screen_box_count = 0;

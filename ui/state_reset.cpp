@@ -6,6 +6,7 @@
 #include "ui/file_list.h"
 #include "ui/game_file_name.h"
 #include "ui/gadget.h"
+#include "ui/gadget_poll.h"
 #include "ui/input_poll.h"
 #include "ui/letter.h"
 #include "ui/menu_strip.h"
@@ -23,6 +24,7 @@ void ui_state_reset() {
     g_project_command = 0;
     g_key_code = NO_KEY_CODE;
     g_pointer_x = g_pointer_y = 0;
+    g_button_event_x = g_button_event_y = 0;
     g_gadget_pressed = 0;
     g_pressed_gadget_id = 0;
     g_click_pressed = g_click_released = 0;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end test of the game program in a real window on a virtual X display, played as a person
-# would with the keyboard and the pointer: the intro skipped, a saved game loaded at the start by
-# typing its ten-letter name 30 ms a key, the clock started and stopped by taps on the run button
-# with no hold, the game saved, and the game quit through its own Quit: the question, the ranking
-# list, the offer of statistics, the farewell box's OK; then the window closes and the program ends
-# with status 0.
+# with a quick hand would play it, with the keyboard and the pointer: the intro skipped, a saved game
+# loaded at the start by typing its ten-letter name 12 ms a key and clicking the requester's OK at
+# once (the click must wait for the keys typed before it); the clock started and stopped by taps on
+# the run button made the moment the pointer arrives from the map, with no hold; a press on the run
+# button dragged out of the window and let go there, which must not start the clock; the game saved,
+# and the game quit through its own Quit: the question, the ranking list, the offer of statistics,
+# the farewell box's OK; then the window closes and the program ends with status 0.
 # A second start without a font shows the window's box naming it and ends with status 1 once it
 # is closed. Also reports the CPU the game takes at the main screen with the clock running.
 # Usage: game_e2e.sh marivane-en data-dir game_file_tool. Exits 77 when the X tools are missing.
@@ -62,13 +64,51 @@ sleep 3
 key space && sleep 6
 key y && sleep 1  # the file requester, in its drawer field
 key Return && sleep 0.5
-xdotool type --delay 30 'Qwertyuiop'
-sleep 0.5
-key Return && sleep 0.3 && key Return  # ends the name, then the requester: the game loads
+# The name typed fast, and OK clicked the moment the last key is typed.
+xdotool type --delay 12 'Qwertyuiop'
+tap 45 105
 sleep 2
 before=$(inode)
 key S  # saves under the loaded name without asking: only at the main screen of the loaded game
-saved_since "$before" || fail "the game was not loaded: the typed name lost letters"
+saved_since "$before" || fail "the game was not loaded: the click on OK overtook the typed name"
+day=$("$tool" --day games/qwertyuiop.trp) || fail "the saved game cannot be read"
+
+# Saves and says the day the saved game has reached.
+day_now() {
+    local before
+    before=$(inode)
+    key S
+    saved_since "$before" || fail "a save at the main screen did not happen"
+    "$tool" --day games/qwertyuiop.trp || fail "the saved game cannot be read"
+}
+# The pointer rests on the map, then goes to the run button and clicks there at once.
+tap_run_from_map() {
+    read -r mx my < <(at 120 80)
+    xdotool mousemove --window "$win" "$mx" "$my"
+    sleep 0.3
+    tap 39 179
+}
+
+# Three times: a tap as the pointer arrives starts the clock, another stops it.
+for try in 1 2 3; do
+    tap_run_from_map
+    sleep 1.5
+    tap_run_from_map
+    sleep 0.5
+    started=$(day_now)
+    (( started > day )) || fail "try $try: a tap made as the pointer arrived did not start the clock (day $day)"
+    sleep 1.5
+    stopped=$(day_now)
+    (( stopped == started )) || fail "try $try: a tap made as the pointer arrived did not stop the clock"
+    echo "try $try: the clock ran from day $day to day $started and stopped"
+    day=$started
+done
+
+# Pressed on the run button, dragged out of the window and let go there: nothing fires.
+read -r rx ry < <(at 39 179)
+xdotool mousemove --window "$win" "$rx" "$ry" mousedown 1 mousemove --window "$win" 900 "$ry" mouseup 1
+sleep 1.5
+(( $(day_now) == day )) || fail "a press dragged out of the window and let go there started the clock"
 
 tap 39 179  # the run button: the clock runs
 sleep 1
@@ -77,12 +117,7 @@ hz=$(getconf CLK_TCK)
 echo "CPU at the main screen with the clock running: $(( (t1 - t0) * 1000 / (4 * hz) / 10 )).$(( (t1 - t0) * 1000 / (4 * hz) % 10 ))%"
 tap 39 179  # stops it
 sleep 1
-before=$(inode)
-key S
-saved_since "$before" || fail "the second save did not happen"
-day=$("$tool" --day games/qwertyuiop.trp) || fail "the saved game cannot be read"
-(( day > 10 )) || fail "the clock did not run: still day $day after a tap on the run button"
-echo "the clock ran from day 10 to day $day"
+(( $(day_now) > day )) || fail "the clock did not run"
 
 # The game's own Quit: the question (yes), the ranking list (OK), the offer of statistics (no), the
 # farewell's OK.

@@ -49,16 +49,21 @@ class WindowInput : public testing::Test {
         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
         game_reads_buttons();
         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y);
+        game_reads_buttons();
     }
-    // What the game does when it polls: reads the buttons and then the pointer (which lets the
-    // window hand over the next change it holds), here followed at once by the window's next look.
-    // Says what it read, "buttons@x".
+    // What the game does when it polls: reads the buttons and then the pointer, taking from the
+    // window's queue what it is ready for. Says what it read, "buttons@x".
     std::string game_reads_buttons() {
         uint32_t buttons = mouse_get_buttons();
         int32_t x = 0, y = 0;
         mouse_get_position(&x, &y);
-        host_window_pump(0);
         return std::to_string(buttons) + "@" + std::to_string(x);
+    }
+    // The pointer alone, "x,y".
+    std::string game_reads_pointer() {
+        int32_t x = 0, y = 0;
+        mouse_get_position(&x, &y);
+        return std::to_string(x) + "," + std::to_string(y);
     }
     void key(SDL_Keycode sym, uint16_t mod) {
         SDL_Event e{};
@@ -82,37 +87,28 @@ class WindowInput : public testing::Test {
 TEST_F(WindowInput, PointerIsDroppedUntilTheClientSizeIsKnownThenScaled) {
     motion(350, 294);
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 350, 294);
-    EXPECT_EQ(g_mouse_x, 0u);
-    EXPECT_EQ(g_mouse_buttons, 0u);
+    EXPECT_EQ(game_reads_buttons(), "0@0");
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 350, 294);
     host_window_tick();  // the first tick learns the size
     motion(350, 294);
-    EXPECT_EQ(g_mouse_x, 160u);
-    EXPECT_EQ(g_mouse_y, 100u);
+    EXPECT_EQ(game_reads_pointer(), "160,100");
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 699, 568);
-    EXPECT_EQ(g_mouse_x, 319u);
+    EXPECT_EQ(game_reads_buttons(), "1@319");
     EXPECT_EQ(g_mouse_y, 199u);
-    EXPECT_EQ(g_mouse_buttons, MOUSE_LEFT);
-    game_reads_buttons();
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 30);
-    EXPECT_EQ(g_mouse_buttons, 0u);
-    EXPECT_EQ(g_mouse_x, 4u);  // a release puts the pointer where it was made
-    game_reads_buttons();
+    EXPECT_EQ(game_reads_buttons(), "0@4") << "a release is read where it was made";
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 70, 74);
-    EXPECT_EQ(g_mouse_x, 32u);
+    EXPECT_EQ(game_reads_buttons(), "2@32");
     EXPECT_EQ(g_mouse_y, 20u);
-    EXPECT_EQ(g_mouse_buttons, MOUSE_RIGHT);
-    game_reads_buttons();
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 70, 74);
-    game_reads_buttons();
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 100, 100);
-    EXPECT_EQ(g_mouse_buttons, 0u);
+    EXPECT_EQ(game_reads_buttons(), "0@32");
     // Minimised: no size, so no positions.
     SDL_MinimizeWindow(g_host.window);
     window(SDL_WINDOWEVENT_MINIMIZED);
     if (g_host.client.width == 0) {
         motion(100, 100);
-        EXPECT_EQ(g_mouse_x, 32u);
+        EXPECT_EQ(game_reads_pointer(), "32,20");
     }
 }
 
@@ -125,9 +121,6 @@ TEST_F(WindowInput, EveryTapIsSeenOnceWhereItWasMade) {
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 350, 294);
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 350, 294);
     motion(10, 30);
-    host_window_pump(0);
-    EXPECT_EQ(g_mouse_buttons, MOUSE_LEFT) << "the tap must wait for the game";
-    EXPECT_EQ(g_mouse_x, 160u);
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 699, 568);
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 699, 568);
     std::string seen;
@@ -137,7 +130,36 @@ TEST_F(WindowInput, EveryTapIsSeenOnceWhereItWasMade) {
     // Nothing waits after a release of a press that was not the game's (made on the menu strip).
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 350, 294);
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 350, 294);
-    EXPECT_EQ(g_mouse_buttons, MOUSE_RIGHT);
+    EXPECT_EQ(game_reads_buttons(), "2@160");
+}
+
+// A press in the frame dragged out of the window, or up into the menu strip, is seen at the
+// frame's edge where it left, moves and release alike: let go there, it is let go off whatever
+// it pressed. Without a button held, points outside the frame are not the game's.
+TEST_F(WindowInput, APressDraggedOutOfTheWindowIsLetGoAtTheFramesEdge) {
+    host_window_tick();
+    struct Case {
+        const char* name;
+        int32_t out_x, out_y;  // client point outside the frame
+        const char* want;      // the game's reads: the press, the move out, the release
+    };
+    const Case cases[] = {
+        {"out to the right", 900, 294, "1@160 1@319 0@319"},
+        {"out to the left", -40, 294, "1@160 1@0 0@0"},
+        {"below", 350, 700, "1@160 1@160 0@160"},
+        {"up into the strip", 350, 5, "1@160 1@160 0@160"},
+    };
+    for (const Case& c : cases) {
+        button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 350, 294);
+        std::string seen = game_reads_buttons();
+        motion(c.out_x, c.out_y);
+        seen += " " + game_reads_buttons();
+        button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.out_x, c.out_y);
+        seen += " " + game_reads_buttons();
+        EXPECT_EQ(seen, c.want) << c.name;
+    }
+    motion(900, 294);
+    EXPECT_EQ(game_reads_pointer(), "160,0") << "no button held: the point outside is not the game's";
 }
 
 // Keys typed faster than the game takes them wait in order, and each goes into the one-slot
@@ -151,10 +173,7 @@ TEST_F(WindowInput, FastTypingLosesNothingAndRepeatsBuildNoBacklog) {
     }
     key(SDLK_RETURN, 0);
     std::string got;
-    for (int32_t i = 0; i < 20 && g_key_slot.load() != 0; ++i) {
-        got.push_back(static_cast<char>(key_slot_take()));
-        host_window_pump(0);
-    }
+    for (int32_t i = 0; i < 20 && key_slot_pending() != 0; ++i) got.push_back(static_cast<char>(key_slot_take()));
     EXPECT_EQ(got, std::string(word) + "\r");
 
     // An arrow held down: its first press, then repeats while the game is busy. Only the latest
@@ -223,10 +242,10 @@ TEST_F(WindowInput, KeysReachTheKeyStoreAsTheGameKnowsThem) {
         {"keypad 5", SDLK_KP_5, 0, nullptr, 0},
     };
     for (const Case& c : cases) {
-        g_key_slot = 0;
-        g_host.keys = KeyQueue{};
+        input_reset();
         if (c.sym != SDLK_UNKNOWN) key(c.sym, c.mod);
         if (c.text != nullptr) text(c.text);
+        key_slot_pending();  // the game's read takes the key from the window
         EXPECT_EQ(g_key_slot, c.want) << c.name;
     }
 }
@@ -237,10 +256,10 @@ TEST_F(WindowInput, MenuAndBoxes) {
     key(SDLK_f, KMOD_LALT);
     text("f");
     EXPECT_EQ(g_host.menu_state.open, 0);
-    EXPECT_EQ(g_key_slot, 0u);
+    EXPECT_EQ(key_slot_pending(), 0);
     key(SDLK_ESCAPE, 0);
     EXPECT_EQ(g_host.menu_state.open, -1);
-    EXPECT_EQ(g_key_slot, 0u);
+    EXPECT_EQ(key_slot_pending(), 0);
 
     // Alt+? opens About ("Info"); while it is open the game gets no input; Enter closes it.
     key(SDLK_SLASH, KMOD_LALT | KMOD_LSHIFT);
@@ -253,7 +272,7 @@ TEST_F(WindowInput, MenuAndBoxes) {
     EXPECT_EQ(g_mouse_x, 0u);
     key(SDLK_RETURN, 0);
     EXPECT_EQ(g_host.dialog.window, nullptr);
-    EXPECT_EQ(g_key_slot, 0u);
+    EXPECT_EQ(key_slot_pending(), 0);
     key(SDLK_SLASH, KMOD_LALT);
     text("/");
     ASSERT_NE(g_host.dialog.window, nullptr);

@@ -1,108 +1,184 @@
-// Clicks from the window's input queue as the toolkit's poll reads them: the buttons, then the
-// pointer. The window looks at its queue while the game sleeps in its poll and between polls, as
-// its own thread does.
+// A quick hand through the window's input queue, read by the toolkit's real poll: moves, presses,
+// releases and keys made at the moments a player makes them (on the virtual clock, a few
+// milliseconds apart, often while the game sleeps in its poll) reach the game once each, where
+// they were made, in the order they were made, and only on the screen they were made on.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
 #include "engine/input.h"
+#include "engine/input_queue.h"
 #include "host/headless_host.h"
-#include "host/input_queue.h"
 #include "tests/harness/case_name.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/entry_field.h"
 #include "ui/gadget.h"
-#include "ui/gadget_poll.h"
+#include "ui/input_poll.h"
 #include "ui/slider.h"
 
 namespace {
 
 struct ClickCase {
     const char* what;
-    // The window's events and the game's reads in their order, separated by spaces:
-    //   D x y  left press, U x y  left release, M x y  move (the window's side);
-    //   P  one gadget poll, B  the buttons read alone, R  the pointer read alone (the game's side).
+    // Options, then the player's hand, each "<ms>:<what>": D x y / U x y press / release the left
+    // button (a second number after D's place counts the clicks of a multi-click: "D2"), M x y a
+    // move, K text typed one key every 12 ms from there.
+    //   slider  a horizontal slider 31 at (100, 50), 102 x 12, with a knob of half its body
+    //   fields  entry fields 44 at (60, 85) and 45 at (60, 100), the first one active
+    //   closes  button 77 closes its screen: the game puts up a new one after its release
+    //   quiet   clicks that hit no gadget are not listed
+    //   busy N  the game does something else for N ms before it polls
     const char* script;
-    // What the game's reads gave: "DOWN 77" / "UP 77" (a gadget's code, "-" for none), "none" for a
-    // poll without an event, "B<buttons>", "@x,y"; a poll with the slider listed adds its pot.
+    int32_t until_ms;  // the game polls until then
+    // The poll's events: "DOWN 77@x,y" / "UP 77@x,y" (a gadget's code, "-" for none, and where the
+    // poll judged it), "KEY c"; then what is left: "k<knob>" with the slider, "sel" when button 77
+    // is drawn pressed, the fields' texts, "held" when the game has a button down.
     const char* want;
+    int32_t deadline_ms;  // the last event must come by then (0: any time)
 };
-
-void window_looks(void* queue) { mouse_queue_feed(static_cast<MouseQueue*>(queue)); }
 
 class WindowClicks : public UiTest, public testing::WithParamInterface<ClickCase> {
   protected:
-    // A button 77 at (50, 40), 30 x 20, and for the slider cases a plain horizontal slider 31 at
-    // (100, 50), 102 x 12, with a knob of half its body.
     Gadget button_ = {nullptr, 50,      40,      30,      20, GADGET_HIGHLIGHT_BOX, 0, GADGET_BUTTON,
                       nullptr, nullptr, nullptr, nullptr, 77};
     SliderInfo knob_ = {SLIDER_PLAIN_KNOB | SLIDER_HORIZONTAL, 0, 0, 32768, 0, 0, 0, 0, 0, 0, 0};
     Gadget slider_ = {nullptr, 100,     50,      102,    12, GADGET_HIGHLIGHT_BOX, 0, GADGET_SLIDER,
                       nullptr, nullptr, nullptr, &knob_, 31};
-    MouseQueue queue_{};
+    char text_a_[20] = {}, text_b_[20] = {};
+    EntryFieldInfo info_a_ = {text_a_, 0, 20, 0, 0, 0, 0};
+    EntryFieldInfo info_b_ = {text_b_, 0, 20, 0, 0, 0, 0};
+    Gadget field_a_ = {nullptr, 60,      85,      80,      10, GADGET_HIGHLIGHT_BOX, 0, GADGET_ENTRY_FIELD,
+                       nullptr, nullptr, nullptr, &info_a_, 44};
+    Gadget field_b_ = {nullptr, 60,      100,     80,      10, GADGET_HIGHLIGHT_BOX, 0, GADGET_ENTRY_FIELD,
+                       nullptr, nullptr, nullptr, &info_b_, 45};
 };
 
-TEST_P(WindowClicks, EachChangeIsReadWhereItWasMade) {
-    const ClickCase& c = GetParam();
-    gadget_add(&button_);
-    bool slider = std::string(c.script).find("slider") != std::string::npos;
-    if (slider) {
-        gadget_add(&slider_);
-        gadgets_refresh();
-    }
-    headless_set_sleep_hook(window_looks, &queue_);
-
-    std::istringstream script(c.script);
-    std::string step, got;
-    while (script >> step) {
-        if (step == "slider") continue;
-        std::string read;
-        if (step == "D" || step == "U" || step == "M") {
-            uint32_t x = 0, y = 0;
-            script >> x >> y;
-            MouseChange change = step == "D" ? MOUSE_CHANGE_LEFT_DOWN
-                                 : step == "U" ? MOUSE_CHANGE_LEFT_UP
-                                               : MOUSE_CHANGE_MOVE;
-            mouse_queue_push(&queue_, change, x, y);
+// Puts the player's hand on the virtual clock; returns the options.
+std::string script_hand(const char* script, int32_t* busy) {
+    std::istringstream in(script);
+    std::string step, options;
+    while (in >> step) {
+        size_t colon = step.find(':');
+        if (colon == std::string::npos) {
+            if (step == "busy") in >> *busy;
+            options += step + " ";
             continue;
         }
-        if (step == "P") {
-            int32_t code = 0, event_class = 0;
-            int32_t result = gadget_poll_event(&code, &event_class);
-            std::string gadget = result == 1 ? std::to_string(code) : "-";
-            read = event_class == GADGET_EVENT_DOWN ? "DOWN " + gadget
-                   : event_class == GADGET_EVENT_UP ? "UP " + gadget
-                                                    : "none";
-            if (slider) read += " k" + std::to_string(knob_.hpot);
-        } else if (step == "B") {
-            read = "B" + std::to_string(mouse_get_buttons());
-        } else if (step == "R") {
-            int32_t x = 0, y = 0;
-            mouse_get_position(&x, &y);
-            read = "@" + std::to_string(x) + "," + std::to_string(y);
+        auto at = static_cast<uint32_t>(std::stoi(step.substr(0, colon)));
+        std::string what = step.substr(colon + 1);
+        if (what == "K") {
+            std::string text;
+            in >> text;
+            for (char c : text) {
+                headless_script(at, HEADLESS_KEY, static_cast<unsigned char>(c));
+                at += 12;
+            }
+            continue;
         }
-        got += (got.empty() ? "" : " | ") + read;
-        mouse_queue_feed(&queue_);
+        int32_t x = 0, y = 0;
+        in >> x >> y;
+        int32_t clicks = what.size() > 1 ? what[1] - '0' : 1;
+        HeadlessEventKind kind = what[0] == 'D' ? HEADLESS_LEFT_DOWN : what[0] == 'U' ? HEADLESS_LEFT_UP : HEADLESS_MOVE;
+        headless_script(at, kind, x, y, clicks);
     }
+    return options;
+}
+
+TEST_P(WindowClicks, ActsOnceWhereAndWhenItWasMade) {
+    const ClickCase& c = GetParam();
+    int32_t busy = 0;
+    headless_input_through_queue(true);
+    std::string options = script_hand(c.script, &busy);
+    auto has = [&](const char* option) { return options.find(option) != std::string::npos; };
+    gadget_add(&button_);
+    if (has("slider")) gadget_add(&slider_);
+    if (has("fields")) {
+        gadget_add(&field_b_);
+        gadget_add(&field_a_);
+    }
+    gadgets_refresh();
+    if (has("fields")) string_gadget_activate(&field_a_);
+    input_screen_changed();  // the screen is up
+    if (busy > 0) headless_advance(static_cast<uint32_t>(busy));
+
+    std::string got;
+    uint32_t last_event = 0;
+    auto add = [&](const std::string& s) {
+        got += (got.empty() ? "" : " | ") + s;
+        last_event = headless_now();
+    };
+    while (headless_now() < static_cast<uint32_t>(c.until_ms)) {
+        input_poll();
+        std::string place = "@" + std::to_string(g_pointer_x) + "," + std::to_string(g_pointer_y);
+        if (g_pressed_gadget_id != 0) add("DOWN " + std::to_string(g_pressed_gadget_id) + place);
+        if (g_command != 0) add("UP " + std::to_string(g_command) + place);
+        if (!has("quiet") && g_click_pressed != 0) add("DOWN -" + place);
+        if (!has("quiet") && g_click_released != 0) add("UP -" + place);
+        if (g_key_code != NO_KEY_CODE) add(std::string("KEY ") + static_cast<char>(g_key_code));
+        if (g_command == 77 && has("closes")) input_screen_changed();
+    }
+    std::string left;
+    if (has("slider")) left += " k" + std::to_string(knob_.hpot);
+    if ((button_.flags & GADGET_SELECTED) != 0) left += " sel";
+    if (has("fields")) left += std::string(" a=") + text_a_ + " b=" + text_b_;
+    if (g_mouse_buttons.load() != 0) left += " held";
+    got += (got.empty() ? "" : " ") + (left.empty() ? std::string(".") : left.substr(1));
     EXPECT_EQ(got, c.want);
+    if (c.deadline_ms > 0) {
+        EXPECT_LE(last_event, static_cast<uint32_t>(c.deadline_ms)) << "heard too late";
+    }
+    EXPECT_EQ(input_queue_waiting(), 0) << "input left waiting";
 }
 
 const ClickCase kClickCases[] = {
-    {"a tap, then a move away before the game's next read: the button fires",
-     "D 60 50 P U 60 50 M 200 150 P P R", "DOWN 77 | UP 77 | none | @200,150"},
-    {"a press, release and move all made before the game's first read: it fires, then the pointer "
-     "goes where it went",
-     "D 60 50 U 60 50 M 200 150 P P P R", "DOWN 77 | UP 77 | none | @200,150"},
-    {"a press dragged off and released outside does not fire", "D 60 50 P M 200 150 P U 200 150 P",
-     "DOWN 77 | none | UP -"},
-    {"the same before the game's first read: the press is still read on the button",
-     "D 60 50 M 200 150 U 200 150 P P", "DOWN 77 | UP -"},
-    {"a grabbed knob follows the pointer at once, and its release is read where it was made",
-     "slider D 120 55 P M 145 55 P M 125 55 P U 125 55 M 300 10 P R",
-     "DOWN 31 k0 | none k32767 | none k6553 | UP 31 k6553 | @300,10"},
-    {"a move with nothing waiting arrives at once", "M 200 150 R M 10 20 R", "@200,150 | @10,20"},
-    {"a loop that reads the buttons alone takes each change on its next read",
-     "D 60 50 U 60 50 D 70 50 U 70 50 B B B B B B B B", "B1 | B1 | B0 | B0 | B1 | B1 | B0 | B0"},
+    // Judged where made.
+    {"a press made as the pointer arrives, during the poll's sleep, is judged where it was made",
+     "0:M 200 150 40:M 60 50 40:D 60 50 45:U 60 50", 400, "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"a tap, then a move away before the game reads it: it fires where it was made",
+     "10:D 60 50 12:U 60 50 14:M 200 150", 400, "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    // Quick drags.
+    {"a knob dragged and let go within 20 ms ends where it was let go",
+     "slider 10:D 120 55 20:M 145 55 30:U 145 55", 500, "DOWN 31@120,55 | UP 31@145,55 k32767", 0},
+    {"a knob dragged at a hand's pace follows and stays where let go",
+     "slider 10:D 120 55 200:M 145 55 400:M 125 55 600:U 125 55", 900, "DOWN 31@120,55 | UP 31@125,55 k6553", 0},
+    {"a button pressed and slid off at once is drawn unpressed again and does not fire",
+     "10:D 60 50 12:M 200 150 14:U 200 150", 400, "DOWN 77@60,50 | UP -@200,150 .", 0},
+    {"a press dragged off at a hand's pace and let go outside does not fire",
+     "10:D 60 50 200:M 200 150 400:U 200 150", 700, "DOWN 77@60,50 | UP -@200,150 .", 0},
+    // Keys and clicks in their order.
+    {"a name typed 12 ms a key and a click into the next field at once: the name lands whole",
+     "fields 0:K Bertold 90:D 70 104 95:U 70 104", 1500, "DOWN -@70,104 | UP -@70,104 a=Bertold b=", 0},
+    {"keys typed before a click come before it, keys after it after it",
+     "0:K ab 30:D 60 50 35:U 60 50 40:K de", 1000, "KEY a | KEY b | DOWN 77@60,50 | UP 77@60,50 | KEY d | KEY e .", 0},
+    // A click acts on the screen it was made on.
+    {"a double click on a button that closes its screen: the second click is not for the next one",
+     "closes 10:D 60 50 20:U 60 50 150:D2 60 50 160:U 60 50", 900, "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"taps made while the screen closes are not for the next one",
+     "closes busy 300 10:D 60 50 20:U 60 50 40:D 60 50 50:U 60 50 70:D 60 50 80:U 60 50", 1200,
+     "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"a click after the new screen is up acts on it", "closes 10:D 60 50 20:U 60 50 900:D 60 50 910:U 60 50", 1400,
+     "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"keys typed ahead are kept across a new screen", "closes 10:D 60 50 12:U 60 50 14:K xz", 900,
+     "DOWN 77@60,50 | UP 77@60,50 | KEY x | KEY z .", 0},
+    {"a triple click made while the game is busy on its screen acts fully",
+     "busy 500 10:D 60 50 20:U 60 50 100:D2 60 50 110:U 60 50 190:D3 60 50 200:U 60 50", 1800,
+     "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
+    // Bursts.
+    {"after 30 taps on an empty spot, a click 0.3 s later is heard within half a second",
+     "quiet 0:D 5 5 1:U 5 5 5:D2 5 5 6:U 5 5 10:D3 5 5 11:U 5 5 15:D4 5 5 16:U 5 5 20:D5 5 5 21:U 5 5 "
+     "25:D6 5 5 26:U 5 5 30:D7 5 5 31:U 5 5 35:D8 5 5 36:U 5 5 40:D9 5 5 41:U 5 5 45:D9 5 5 46:U 5 5 "
+     "50:D9 5 5 51:U 5 5 55:D9 5 5 56:U 5 5 60:D9 5 5 61:U 5 5 65:D9 5 5 66:U 5 5 70:D9 5 5 71:U 5 5 "
+     "75:D9 5 5 76:U 5 5 80:D9 5 5 81:U 5 5 85:D9 5 5 86:U 5 5 90:D9 5 5 91:U 5 5 95:D9 5 5 96:U 5 5 "
+     "100:D9 5 5 101:U 5 5 105:D9 5 5 106:U 5 5 110:D9 5 5 111:U 5 5 115:D9 5 5 116:U 5 5 120:D9 5 5 "
+     "121:U 5 5 125:D9 5 5 126:U 5 5 130:D9 5 5 131:U 5 5 135:D9 5 5 136:U 5 5 140:D9 5 5 141:U 5 5 "
+     "145:D9 5 5 146:U 5 5 445:D 60 50 455:U 60 50",
+     2000, "DOWN 77@60,50 | UP 77@60,50 .", 955},
+    // What holds as before.
+    {"a press dragged off and back on fires", "10:D 60 50 200:M 200 150 400:M 62 52 600:U 62 52", 900,
+     "DOWN 77@60,50 | UP 77@62,52 .", 0},
+    {"a move alone goes where it went", "10:M 200 150 20:M 10 20", 300, ".", 0},
 };
 INSTANTIATE_TEST_SUITE_P(Queue, WindowClicks, testing::ValuesIn(kClickCases), CaseName());
 
