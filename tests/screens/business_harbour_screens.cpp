@@ -45,7 +45,6 @@ bool screen_waits() {
 void on_sleep(void* context) {
     auto* p = static_cast<Player*>(context);
     uint32_t now = headless_now();
-    screens_watch(now);
     if (p->steps.empty() || g_key_slot.load() != 0 || now - p->at < REACTION_MS || !screen_waits()) return;
     uint32_t step = p->steps.front();
     p->steps.pop_front();
@@ -87,13 +86,13 @@ Ship* harbour_scene(Scene* s, ScreenShot* shot, int32_t port, int32_t model, std
     ship.allowed_days = 9999;
     o.ships = &ship;
     s->player = Player{std::deque<uint32_t>(steps), shot, 0};
-    headless_set_sleep_hook(&on_sleep, &s->player);
+    screens_set_player(&on_sleep, &s->player);
     g_random_seed = 2024;
     return &ship;
 }
 
 void leave_scene(const Scene& s) {
-    headless_set_sleep_hook(nullptr, nullptr);
+    screens_set_player(nullptr, nullptr);
     size_t left = s.player.steps.size();
     if (left != 0)
         give_up_now("the screen ended with " + std::to_string(left) + (left == 1 ? " step" : " steps") +

@@ -27,10 +27,12 @@ void screens_shot_frame(ScreenShot* shot);
 // The frame the window was last handed: for a modal screen, what it showed just before the
 // scripted input closed it.
 void screens_shot_presented(ScreenShot* shot);
-// The watchdog of a screen's script, called at every sleep (tests/harness/give_up.h): once the
-// screen has run for ten virtual minutes, the tool ends at once with status 1, naming the screen and
-// what the game waits on. A script that ends before it is played out calls give_up_now.
-void screens_watch(uint32_t now);
+// Every screen runs under the tool's watchdog (tests/harness/give_up.h), checked at every sleep: once
+// the screen has run for ten virtual minutes, the tool ends at once with status 1, naming the screen
+// and what the game waits on. A screen with a player of its own sets it here; the player is called
+// at every sleep after the watchdog and dropped when the screen ends (null: none, the default). A
+// player whose screen ends before it is played out calls give_up_now.
+void screens_set_player(void (*player)(void* context), void* context);
 
 // Toolkit screens (ui_screens.cpp).
 void screen_message_box(ScreenShot* shot);
