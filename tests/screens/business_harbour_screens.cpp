@@ -203,3 +203,20 @@ void screen_repair(ScreenShot* shot) {
     repair_ship_dialog(0, &g_shipowners[0], ship);
     leave_scene(s);
 }
+
+// The harbour menu's script without its quit, and with a key after it.
+void screen_harbour_menu_not_left(ScreenShot* shot) {
+    static Scene s;
+    Ship* ship = harbour_scene(&s, shot, 1, 3, {SHOOT});
+    arrive_from(ship, 1, 1, 46656);
+    run_harbour_visit(0, &g_shipowners[0], ship);
+    leave_scene(s);
+}
+
+void screen_harbour_menu_left_early(ScreenShot* shot) {
+    static Scene s;
+    Ship* ship = harbour_scene(&s, shot, 1, 3, {SHOOT, QUIT, 13});
+    arrive_from(ship, 1, 1, 46656);
+    run_harbour_visit(0, &g_shipowners[0], ship);
+    leave_scene(s);
+}

@@ -19,6 +19,9 @@ struct ScreenEntry {
 
 // Every screen the tool knows, ended by a row with a null name (screen_table.cpp).
 extern const ScreenEntry g_screens[];
+// Screens whose scripts are broken on purpose, rendered instead of g_screens when the environment
+// sets MARIVANE_SCREENS_FAULTY: a test sees the watchdog end each with status 1.
+extern const ScreenEntry g_faulty_screens[];
 
 // Each render starts from the test picture on screen, the engine otherwise at rest.
 void screens_show_test_picture();
@@ -39,6 +42,7 @@ void screen_message_box(ScreenShot* shot);
 void screen_question(ScreenShot* shot);
 void screen_letter(ScreenShot* shot);
 void screen_file_requester(ScreenShot* shot);
+void screen_letter_unanswered(ScreenShot* shot);
 
 // The title, the intro, the main screen and a letter over the map (game_main_screens.cpp).
 void screen_title(ScreenShot* shot);
@@ -88,6 +92,8 @@ void screen_charter_market_express(ScreenShot* shot);
 void screen_bunker(ScreenShot* shot);
 void screen_lay_up(ScreenShot* shot);
 void screen_repair(ScreenShot* shot);
+void screen_harbour_menu_not_left(ScreenShot* shot);
+void screen_harbour_menu_left_early(ScreenShot* shot);
 // The ship broker's building (business_broker_screens.cpp).
 void screen_broker_lift_hall(ScreenShot* shot);
 void screen_broker_lift_open(ScreenShot* shot);

@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
     }
     static ScreenShot shot;
     int32_t written = 0;
-    for (const ScreenEntry* s = g_screens; status == 0 && s->name != nullptr; ++s) {
+    const ScreenEntry* table = std::getenv("MARIVANE_SCREENS_FAULTY") != nullptr ? g_faulty_screens : g_screens;
+    for (const ScreenEntry* s = table; status == 0 && s->name != nullptr; ++s) {
         if (!wanted(s->name, argc, argv)) continue;
         current_screen = s->name;
         reset_for_screen();
