@@ -1,8 +1,10 @@
 #include "host/sdl_platform.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -32,24 +34,61 @@ Voice g_voice{};
 SDL_AudioDeviceID g_device = 0;
 bool g_quiet_seen = false;  // the window saw the voice quiet; since g_quiet_since (under g_sdl_lock)
 uint32_t g_quiet_since = 0;
+bool g_told_silent = false;  // "no sound device" was said since sdl_audio_init (under g_sdl_lock)
 
 void audio_callback(void*, Uint8* stream, int len) {
     std::lock_guard<std::mutex> hold(g_mix_lock);
     voice_mix(&g_voice, stream, static_cast<uint32_t>(len));
 }
 
-// Opens the device once; it then stays open (paused while nothing plays) to the end of the process.
+// SDL's ALSA driver loads alsa-lib, which reports every failed try to open a device as some eight
+// lines on stderr. alsa-lib lets a thread take its own error reports (snd_lib_error_set_local), so
+// the open takes them on its thread and drops them; other threads and later reports are untouched.
+// Looked up afresh for each open, in the library SDL loaded (none loaded: nothing to quieten).
+using AlsaLocalError = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                va_list args);
+using AlsaSetLocalError = AlsaLocalError (*)(AlsaLocalError handler);
+
+void alsa_error_dropped(const char*, int, const char*, int, const char*, va_list) {}
+
+struct AlsaQuiet {
+    void* library;
+    AlsaSetLocalError set_local;
+    AlsaLocalError before;
+};
+
+AlsaQuiet alsa_quiet_begin() {
+    AlsaQuiet q{dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD), nullptr, nullptr};
+    if (q.library == nullptr) return q;
+    q.set_local = reinterpret_cast<AlsaSetLocalError>(dlsym(q.library, "snd_lib_error_set_local"));
+    if (q.set_local != nullptr) q.before = q.set_local(alsa_error_dropped);
+    return q;
+}
+
+void alsa_quiet_end(const AlsaQuiet& q) {
+    if (q.set_local != nullptr) q.set_local(q.before);
+    if (q.library != nullptr) dlclose(q.library);
+}
+
+// Opens the device unless it is open. Without a device the game plays silent, and says so once.
 bool open_device_locked() {
     if (g_device != 0) return true;
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    SDL_AudioSpec want{};
-    want.freq = 8363;
-    want.format = AUDIO_U8;
-    want.channels = 1;
-    want.samples = 256;
-    want.callback = audio_callback;
-    SDL_AudioSpec have{};
-    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = 8363;
+        want.format = AUDIO_U8;
+        want.channels = 1;
+        want.samples = 256;
+        want.callback = audio_callback;
+        SDL_AudioSpec have{};
+        AlsaQuiet quiet = alsa_quiet_begin();
+        g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        alsa_quiet_end(quiet);
+    }
+    if (g_device == 0 && !g_told_silent) {
+        std::fprintf(stderr, "marivane: no sound device; playing without sound\n");
+        g_told_silent = true;
+    }
     return g_device != 0;
 }
 
@@ -85,6 +124,7 @@ void platform_report_start_failure(const char* line) {
 
 void sdl_audio_init() {
     std::lock_guard<std::mutex> hold(g_sdl_lock);
+    g_told_silent = false;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
 }
 

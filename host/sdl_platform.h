@@ -15,7 +15,8 @@ void sdl_platform_game_ended(int32_t status);
 // The lines the game reported through platform_report_start_failure so far.
 std::vector<std::string> sdl_platform_start_failures();
 // Readies the audio subsystem (window thread, before the game starts). Harmless when there is no
-// sound driver: the voice then never opens and the game runs silent.
+// sound driver: the voice then never opens and the game runs silent. The first voice that finds no
+// device after this says so on stderr in one line; later tries say nothing.
 void sdl_audio_init();
 // A paused audio device still wakes its thread for every buffer, so the window closes it once
 // nothing has played for this long; the next sound opens it again.

@@ -2,13 +2,18 @@
 // into a file, in real time. The device may write silence before the first sound starts, so the
 // checks skip leading silence; the test sample never contains silence itself.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
+#include "host/platform.h"
 #include "host/sdl_platform.h"
 #include "host/sound_library.h"
 
@@ -156,6 +161,45 @@ TEST(DiskAudio, NoDeviceMeansASilentGame) {
     sound_free(slot);
     EXPECT_LT(SDL_GetTicks() - start, 1000u);
     sound_library_reset();
+}
+
+// On a machine without a sound card, SDL's own choice of driver finds no device. The game says so
+// in one line, however often it tries (the player tries twice, and each later sound would try
+// again), and the sound library's reports of each failed try stay off stderr. Where a device opens
+// there is nothing to see, and the case is skipped.
+TEST(DiskAudio, NoSoundCardIsOneLineOnStderr) {
+    sdl_audio_shutdown();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    unsetenv("SDL_AUDIODRIVER");
+    write_library();
+    std::fflush(stderr);
+    int saved = dup(2);
+    int file = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(file, 0);
+    dup2(file, 2);
+    close(file);
+    sdl_audio_init();
+    sound_library_reset();
+    int32_t mode = sound_set_mode(SOUND_MODE_WAVE);
+    int32_t opened = sound_open_library("SOUNDS.DAT");
+    int32_t slot = sound_load(1);
+    sound_play(1, slot);
+    bool device = sdl_audio_device_open();
+    int32_t later = platform_voice_open() + platform_voice_open();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    sound_library_reset();
+    sdl_audio_shutdown();
+    ASSERT_EQ(mode, 0);
+    ASSERT_EQ(opened, 1);
+    ASSERT_EQ(slot, 0);
+    if (device) GTEST_SKIP() << "a sound device opened on this machine";
+    EXPECT_EQ(later, 0);
+    std::stringstream said;
+    said << std::ifstream("stderr.txt").rdbuf();
+    EXPECT_EQ(said.str(), "marivane: no sound device; playing without sound\n");
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ bool offer() {
 void on_sleep(void* context) {
     auto* v = static_cast<Visit*>(context);
     uint32_t now = headless_now();
-    screens_watch(now);
     if (v->quit || headless_pending_events() != 0 || now - v->acted_at < 200) return;
     const VisitStep& step = v->steps[v->next];
     if (step.ready == nullptr) {
@@ -131,13 +130,13 @@ void visitor_records() {
 void visit(ScreenShot* shot, const VisitStep* steps, bool from_the_hall) {
     visitor_records();
     Visit v{steps, 0, 0, shot, false};
-    headless_set_sleep_hook(on_sleep, &v);
+    screens_set_player(on_sleep, &v);
     if (from_the_hall) {
         enter_shipbroker_building(0);
     } else {
         shipbroker_floor_menu(0);
     }
-    headless_set_sleep_hook(nullptr, nullptr);
+    screens_set_player(nullptr, nullptr);
     if (!v.quit) {
         int32_t count = 0;
         while (steps[count].ready != nullptr) ++count;

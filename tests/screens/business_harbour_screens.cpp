@@ -45,7 +45,6 @@ bool screen_waits() {
 void on_sleep(void* context) {
     auto* p = static_cast<Player*>(context);
     uint32_t now = headless_now();
-    screens_watch(now);
     if (p->steps.empty() || g_key_slot.load() != 0 || now - p->at < REACTION_MS || !screen_waits()) return;
     uint32_t step = p->steps.front();
     p->steps.pop_front();
@@ -87,13 +86,13 @@ Ship* harbour_scene(Scene* s, ScreenShot* shot, int32_t port, int32_t model, std
     ship.allowed_days = 9999;
     o.ships = &ship;
     s->player = Player{std::deque<uint32_t>(steps), shot, 0};
-    headless_set_sleep_hook(&on_sleep, &s->player);
+    screens_set_player(&on_sleep, &s->player);
     g_random_seed = 2024;
     return &ship;
 }
 
 void leave_scene(const Scene& s) {
-    headless_set_sleep_hook(nullptr, nullptr);
+    screens_set_player(nullptr, nullptr);
     size_t left = s.player.steps.size();
     if (left != 0)
         give_up_now("the screen ended with " + std::to_string(left) + (left == 1 ? " step" : " steps") +
@@ -202,5 +201,22 @@ void screen_repair(ScreenShot* shot) {
     Ship* ship = harbour_scene(&s, shot, 1, 4, {SHOOT, 13, 'c'});
     ship->condition = 7550;
     repair_ship_dialog(0, &g_shipowners[0], ship);
+    leave_scene(s);
+}
+
+// The harbour menu's script without its quit, and with a key after it.
+void screen_harbour_menu_not_left(ScreenShot* shot) {
+    static Scene s;
+    Ship* ship = harbour_scene(&s, shot, 1, 3, {SHOOT});
+    arrive_from(ship, 1, 1, 46656);
+    run_harbour_visit(0, &g_shipowners[0], ship);
+    leave_scene(s);
+}
+
+void screen_harbour_menu_left_early(ScreenShot* shot) {
+    static Scene s;
+    Ship* ship = harbour_scene(&s, shot, 1, 3, {SHOOT, QUIT, 13});
+    arrive_from(ship, 1, 1, 46656);
+    run_harbour_visit(0, &g_shipowners[0], ship);
     leave_scene(s);
 }

@@ -28,7 +28,6 @@ struct Capture {
 void capture_on_sleep(void* context) {
     auto* c = static_cast<Capture*>(context);
     const uint32_t now = headless_now();
-    screens_watch(now);
     if (!c->done && now >= c->at) {
         screens_shot_frame(c->shot);
         c->done = true;
@@ -45,9 +44,9 @@ void run_captured(ScreenShot* shot, const std::vector<int32_t>& keys, size_t aft
     Capture capture{
         shot, capture_ms != 0 ? capture_ms : start + static_cast<uint32_t>(after) * KEY_STEP_MS - 100, false};
     if (after == 0 && capture_ms == 0) capture.at = start - 200;
-    headless_set_sleep_hook(capture_on_sleep, &capture);
+    screens_set_player(capture_on_sleep, &capture);
     screen();
-    headless_set_sleep_hook(nullptr, nullptr);
+    screens_set_player(nullptr, nullptr);
     if (!capture.done) give_up_now("the screen ended before its picture was taken");
 }
 

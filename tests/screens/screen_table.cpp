@@ -134,3 +134,12 @@ const ScreenEntry g_screens[] = {
     {"rescue_rammed", screen_rescue_rammed},
     {nullptr, nullptr},
 };
+
+// The faulty scripts: a letter nobody answers, a harbour menu nobody leaves, and a harbour menu left
+// before the script's last key.
+const ScreenEntry g_faulty_screens[] = {
+    {"letter_unanswered", screen_letter_unanswered},
+    {"harbour_menu_not_left", screen_harbour_menu_not_left},
+    {"harbour_menu_left_early", screen_harbour_menu_left_early},
+    {nullptr, nullptr},
+};

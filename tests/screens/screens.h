@@ -19,6 +19,9 @@ struct ScreenEntry {
 
 // Every screen the tool knows, ended by a row with a null name (screen_table.cpp).
 extern const ScreenEntry g_screens[];
+// Screens whose scripts are broken on purpose, rendered instead of g_screens when the environment
+// sets MARIVANE_SCREENS_FAULTY: a test sees the watchdog end each with status 1.
+extern const ScreenEntry g_faulty_screens[];
 
 // Each render starts from the test picture on screen, the engine otherwise at rest.
 void screens_show_test_picture();
@@ -27,16 +30,19 @@ void screens_shot_frame(ScreenShot* shot);
 // The frame the window was last handed: for a modal screen, what it showed just before the
 // scripted input closed it.
 void screens_shot_presented(ScreenShot* shot);
-// The watchdog of a screen's script, called at every sleep (tests/harness/give_up.h): once the
-// screen has run for ten virtual minutes, the tool ends at once with status 1, naming the screen and
-// what the game waits on. A script that ends before it is played out calls give_up_now.
-void screens_watch(uint32_t now);
+// Every screen runs under the tool's watchdog (tests/harness/give_up.h), checked at every sleep: once
+// the screen has run for ten virtual minutes, the tool ends at once with status 1, naming the screen
+// and what the game waits on. A screen with a player of its own sets it here; the player is called
+// at every sleep after the watchdog and dropped when the screen ends (null: none, the default). A
+// player whose screen ends before it is played out calls give_up_now.
+void screens_set_player(void (*player)(void* context), void* context);
 
 // Toolkit screens (ui_screens.cpp).
 void screen_message_box(ScreenShot* shot);
 void screen_question(ScreenShot* shot);
 void screen_letter(ScreenShot* shot);
 void screen_file_requester(ScreenShot* shot);
+void screen_letter_unanswered(ScreenShot* shot);
 
 // The title, the intro, the main screen and a letter over the map (game_main_screens.cpp).
 void screen_title(ScreenShot* shot);
@@ -86,6 +92,8 @@ void screen_charter_market_express(ScreenShot* shot);
 void screen_bunker(ScreenShot* shot);
 void screen_lay_up(ScreenShot* shot);
 void screen_repair(ScreenShot* shot);
+void screen_harbour_menu_not_left(ScreenShot* shot);
+void screen_harbour_menu_left_early(ScreenShot* shot);
 // The ship broker's building (business_broker_screens.cpp).
 void screen_broker_lift_hall(ScreenShot* shot);
 void screen_broker_lift_open(ScreenShot* shot);

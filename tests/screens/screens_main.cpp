@@ -53,6 +53,14 @@ constexpr uint32_t GIVE_UP_MS = 10u * 60u * 1000u;
 GiveUpWatch watchdog(GIVE_UP_MS, "its script left the game waiting");
 const char* current_screen = "";
 std::string work_dir;
+void (*screen_player)(void* context) = nullptr;
+void* screen_player_context = nullptr;
+
+// The one sleep hook of every screen: the watchdog, then the screen's own player.
+void on_sleep(void*) {
+    watchdog.check(headless_now());
+    if (screen_player != nullptr) screen_player(screen_player_context);
+}
 
 bool start_engine() {
     graphics_init();
@@ -65,6 +73,8 @@ bool start_engine() {
 // Back to rest between screens: clock 0, no script, no gadgets, nothing saved, the test picture.
 void reset_for_screen() {
     headless_reset();
+    headless_set_sleep_hook(&on_sleep, nullptr);
+    screens_set_player(nullptr, nullptr);
     screen_area_files_delete();
     g_area_saved = 0;
     all_state_reset();
@@ -105,8 +115,9 @@ void print_usage(FILE* out) {
 
 }  // namespace
 
-void screens_watch(uint32_t now) {
-    watchdog.check(now);
+void screens_set_player(void (*player)(void* context), void* context) {
+    screen_player = player;
+    screen_player_context = context;
 }
 
 void give_up_now(const std::string& message) {
@@ -151,11 +162,13 @@ int main(int argc, char** argv) {
     }
     static ScreenShot shot;
     int32_t written = 0;
-    for (const ScreenEntry* s = g_screens; status == 0 && s->name != nullptr; ++s) {
+    const ScreenEntry* table = std::getenv("MARIVANE_SCREENS_FAULTY") != nullptr ? g_faulty_screens : g_screens;
+    for (const ScreenEntry* s = table; status == 0 && s->name != nullptr; ++s) {
         if (!wanted(s->name, argc, argv)) continue;
         current_screen = s->name;
         reset_for_screen();
         s->render(&shot);
+        screens_set_player(nullptr, nullptr);
         std::ofstream file(out / (std::string(s->name) + ".png"), std::ios::binary | std::ios::trunc);
         std::string png = to_png(shot);
         file.write(png.data(), static_cast<std::streamsize>(png.size()));

@@ -32,6 +32,13 @@ void screen_letter(ScreenShot* shot) {
     screens_shot_frame(shot);  // a letter stays on screen until the caller redraws
 }
 
+// The letter's script without its Enter.
+void screen_letter_unanswered(ScreenShot* shot) {
+    const char* lines[] = {"Nobody answers this letter.", nullptr};
+    letter_show(0, nullptr, nullptr, lines, 0);
+    screens_shot_frame(shot);
+}
+
 void screen_file_requester(ScreenShot* shot) {
     std::filesystem::create_directory("games");
     for (const char* name :
