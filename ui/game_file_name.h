@@ -15,6 +15,6 @@ extern char g_game_file_name[GAME_FILE_NAME_SIZE];
 // The requester's file field.
 extern char g_file_name_field[FILE_FIELD_SIZE];
 
-// The title is the first line ("---" without one). On OK, g_game_file_name is the chosen path up to
-// its first '.'; on Cancel it is emptied. The callers append ".trp".
+// The title is the first line ("---" without one). On OK, g_game_file_name is the chosen path
+// without a final ".trp" (of any case); on Cancel it is emptied. The callers append ".trp".
 void ask_game_file_name(TextLines lines);

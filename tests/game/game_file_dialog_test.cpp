@@ -1,27 +1,37 @@
 // The load and save dialogs driven by scripted keys and clicks: declining, cancelling the file
-// requester, loading a chosen file, the messages of a failed load or save, and saving under a
-// chosen or the current name.
+// requester, loading a chosen file, the messages of a failed load or save, saving under a chosen or
+// the current name, and names with dots in them, saved, loaded from the menu and at the start.
 #include "game/game_file_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "engine/font.h"
 #include "engine/save_stack.h"
 #include "world/game_file.h"
+#include "game/game_choice.h"
 #include "game/main_procedure.h"
 #include "host/headless_host.h"
 #include "tests/game/game_file_fixture.h"
+#include "tests/harness/case_name.h"
+#include "tests/harness/game_data.h"
+#include "tests/harness/give_up.h"
 #include "tests/harness/harness.h"
+#include "ui/file_list.h"
 #include "ui/fonts.h"
 #include "ui/gadget.h"
 #include "ui/input_poll.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int32_t kCancelX = 260, kCancelY = 104;  // the file requester's Cancel button
+constexpr int32_t kOkX = 40, kOkY = 104;           // and its OK button
 
 class GameFileDialog : public GameFileTest {
   protected:
@@ -161,5 +171,147 @@ TEST_F(GameFileDialog, AFailedSaveShowsItsMessage) {
     EXPECT_EQ(headless_pending_events(), 0u) << "the message box took the key";
     EXPECT_FALSE(std::filesystem::exists("nowhere"));
 }
+
+// ---- Names with dots -------------------------------------------------------------------------
+//
+// The player's games in games and in games.old, a folder with a dot in its name, several of them
+// with dots in their names. A typed '.' deletes in an entry field, so names with dots come from
+// the list: the file picked is the file written or read, by Save As, by Load from the menu and by
+// the load at the start, and every file saved loads back.
+
+enum class Via { save, menu_load, start_load };
+
+struct DottedName {
+    const char* what;
+    Via via;
+    const char* drawer;  // the requester's drawer
+    const char* typed;   // typed into the file field; null: `file` is picked from the list
+    const char* file;    // the file written or read
+    const char* name;    // the game's file name afterwards
+};
+void PrintTo(const DottedName& c, std::ostream* os) { *os << c.what; }
+
+// A case whose script misses an answer (a load that asks again) gives up within virtual minutes.
+GiveUpWatch g_dotted_watch(10u * 60u * 1000u, "the file dialog waited for an answer the script did not give");
+
+void watch_dotted(void*) { g_dotted_watch.check(headless_now()); }
+
+class DottedNames : public GameFileDialog, public testing::WithParamInterface<DottedName> {
+  protected:
+    void SetUp() override {
+        GameFileDialog::SetUp();
+        harness_load_game_data();
+        g_dotted_watch.reset();
+        headless_set_sleep_hook(watch_dotted, nullptr);
+        fs::remove("games/known.trp");
+        fs::create_directory("games.old");
+        for (const char* file : {"games\\v1.trp", "games\\v1.2.trp", "games\\GAME.SAV.TRP", "games.old\\v1.trp",
+                                 "games.old\\save1.trp"})
+            ASSERT_EQ(save_game_file(file), GAME_SAVE_OK);
+        known_ = game_bytes();
+        make_other_game();
+        other_ = game_bytes();
+        ASSERT_NE(other_, known_);
+    }
+    void TearDown() override {
+        headless_set_sleep_hook(nullptr, nullptr);
+        fs::remove_all("games.old");
+        fs::remove("games.trp");
+        GameFileDialog::TearDown();
+    }
+    // The known game a day further on, with another ship's name.
+    static void make_other_game() {
+        make_known_game();
+        g_day = 401;
+        std::strcpy(g_shipowners[0].ships->name, "Kestrel");
+    }
+    std::string which(const std::string& bytes) const {
+        if (bytes == known_) return "the known game";
+        if (bytes == other_) return "the other game";
+        return std::to_string(bytes.size()) + " other bytes";
+    }
+    // Every file of the two folders, and which game it holds.
+    std::map<std::string, std::string> disk() const {
+        std::map<std::string, std::string> files;
+        for (const char* dir : {"games", "games.old"})
+            for (const auto& e : fs::directory_iterator(dir))
+                files[e.path().generic_string()] = which(harness_read_file(e.path()));
+        return files;
+    }
+    // Answers the requester from `at`: the name typed, or the file clicked in the list and then OK.
+    static void script_choice(uint32_t at, const char* drawer, const char* typed, const char* file) {
+        if (typed != nullptr) {
+            script_file_name(at, typed);
+            return;
+        }
+        const std::string listed = fs::path(file).filename().string();
+        file_list_build(drawer);
+        int32_t slot = 0;
+        const FileListNode* n = g_file_list;
+        while (n != nullptr && listed != n->name) {
+            n = n->next;
+            ++slot;
+        }
+        file_list_free();
+        EXPECT_LT(slot, FILE_SLOTS) << listed << " is not in the first slots of " << drawer;
+        headless_script_click(at, 100, 35 + 10 * slot);
+        headless_script_click(at + 200, kOkX, kOkY);
+    }
+    // Yes to the load question, then the requester; from the menu or at the start.
+    static void load(Via via, const char* drawer, const char* typed, const char* file) {
+        std::strcpy(g_game_file_pattern, drawer);
+        uint32_t at = headless_now() + 1000;
+        headless_script(at, HEADLESS_KEY, 'y');
+        script_choice(at + 400, drawer, typed, file);
+        if (via == Via::start_load) {
+            choose_game();
+        } else {
+            EXPECT_EQ(load_game_dialog(), GAME_LOAD_OK);
+        }
+    }
+
+    std::string known_;
+    std::string other_;
+};
+
+TEST_P(DottedNames, TheFileChosenIsTheFileWrittenOrRead) {
+    const DottedName& c = GetParam();
+    std::map<std::string, std::string> want = disk();
+    want[c.file] = "the other game";
+    if (c.via == Via::save) {
+        std::strcpy(g_game_file_pattern, c.drawer);
+        script_choice(headless_now() + 100, c.drawer, c.typed, c.file);
+        save_game_dialog();
+        EXPECT_STREQ(g_game_file_name, c.name);
+        // What was saved loads back, picked from the list.
+        clear_game();
+        load(Via::menu_load, c.drawer, nullptr, c.file);
+    } else {
+        harness_write_file(c.file, other_);
+        clear_game();
+        load(c.via, c.drawer, c.typed, c.file);
+        EXPECT_STREQ(g_game_file_name, c.name);
+    }
+    EXPECT_EQ(which(game_bytes()), "the other game") << "the game in memory";
+    EXPECT_EQ(disk(), want) << "no other file is written";
+    EXPECT_EQ(headless_pending_events(), 0u);
+}
+
+const DottedName kDottedNames[] = {
+    {"Save As v1.2.trp beside v1.trp", Via::save, "games\\*.trp", nullptr, "games/v1.2.trp", "games\\v1.2.trp"},
+    {"Save As a name with another extension, in capitals", Via::save, "games\\*.trp", nullptr,
+     "games/GAME.SAV.TRP", "games\\GAME.SAV.trp"},
+    {"Save As save1.trp in a folder with a dot", Via::save, "games.old\\*.trp", nullptr, "games.old/save1.trp",
+     "games.old\\save1.trp"},
+    {"Save As a typed name in a folder with a dot", Via::save, "games.old\\*.trp", "v2", "games.old/v2.trp",
+     "games.old\\v2.trp"},
+    {"Load v1.2.trp from the menu", Via::menu_load, "games\\*.trp", nullptr, "games/v1.2.trp", "games\\v1.2.trp"},
+    {"Load a name with another extension from the menu", Via::menu_load, "games\\*.trp", nullptr,
+     "games/GAME.SAV.TRP", "games\\GAME.SAV.trp"},
+    {"Load v1.2.trp at the start", Via::start_load, "games\\*.trp", nullptr, "games/v1.2.trp", "games\\v1.2.trp"},
+    {"Load save1.trp at the start from a folder with a dot", Via::start_load, "games.old\\*.trp", nullptr,
+     "games.old/save1.trp", "games.old\\save1.trp"},
+};
+INSTANTIATE_TEST_SUITE_P(GameFileDialog, DottedNames, testing::ValuesIn(kDottedNames), CaseName());
 
 }  // namespace

@@ -285,7 +285,7 @@ struct NameCase {
 
 class AskGameFileName : public FileRequester, public testing::WithParamInterface<NameCase> {};
 
-TEST_P(AskGameFileName, CutsThePathAtItsFirstDot) {
+TEST_P(AskGameFileName, TakesOnlyAFinalTrpOff) {
     const NameCase& c = GetParam();
     std::strcpy(g_game_file_pattern, c.pattern);
     std::strcpy(g_file_name_field, "stale");
@@ -307,9 +307,12 @@ TEST_P(AskGameFileName, CutsThePathAtItsFirstDot) {
 const NameCase kNameCases[] = {
     {"a typed name", "games\\*.trp", nullptr, "voyage", "games\\voyage"},
     {"a chosen name loses its extension", "games\\*.trp", "games/v1.trp", nullptr, "games\\v1"},
-    {"a chosen name with two dots", "games\\*.trp", "games/a.b.trp", nullptr, "games\\a"},
-    {"a directory with a dot", "my.dir\\*.trp", "my.dir/voyage.trp", nullptr, "my"},
-    {"a typed name in a directory with a dot", "my.dir\\*.trp", nullptr, "x", "my"},
+    {"a chosen name with two dots", "games\\*.trp", "games/a.b.trp", nullptr, "games\\a.b"},
+    {"an extension in capitals", "games\\*.trp", "games/SAVE1.TRP", nullptr, "games\\SAVE1"},
+    {"only the last trp", "games\\*.trp", "games/v1.trp.trp", nullptr, "games\\v1.trp"},
+    {"a directory with a dot", "my.dir\\*.trp", "my.dir/voyage.trp", nullptr, "my.dir\\voyage"},
+    {"a typed name in a directory with a dot", "my.dir\\*.trp", nullptr, "x", "my.dir\\x"},
+    {"another extension stays", "my.dir\\*", "my.dir/game.sav", nullptr, "my.dir\\game.sav"},
 };
 INSTANTIATE_TEST_SUITE_P(FileRequester, AskGameFileName, testing::ValuesIn(kNameCases), CaseName());
 
