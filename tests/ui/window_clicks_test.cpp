@@ -30,6 +30,7 @@ struct ClickCase {
     //   closes  button 77 closes its screen: the game puts up a new one after its release
     //   quiet   clicks that hit no gadget are not listed
     //   busy N  the game does something else for N ms before it polls
+    //   burst N N taps on an empty spot, 5 ms apart from 0 ms, one multi-click
     const char* script;
     int32_t until_ms;  // the game polls until then
     // The poll's events: "DOWN 77@x,y" / "UP 77@x,y" (a gadget's code, "-" for none, and where the
@@ -63,6 +64,15 @@ std::string script_hand(const char* script, int32_t* busy) {
         size_t colon = step.find(':');
         if (colon == std::string::npos) {
             if (step == "busy") in >> *busy;
+            if (step == "burst") {
+                int32_t taps = 0;
+                in >> taps;
+                for (int32_t i = 0; i < taps; ++i) {
+                    auto at = static_cast<uint32_t>(5 * i);
+                    headless_script(at, HEADLESS_LEFT_DOWN, 5, 5, i + 1);
+                    headless_script(at + 1, HEADLESS_LEFT_UP);
+                }
+            }
             options += step + " ";
             continue;
         }
@@ -167,13 +177,7 @@ const ClickCase kClickCases[] = {
      "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
     // Bursts.
     {"after 30 taps on an empty spot, a click 0.3 s later is heard within half a second",
-     "quiet 0:D 5 5 1:U 5 5 5:D2 5 5 6:U 5 5 10:D3 5 5 11:U 5 5 15:D4 5 5 16:U 5 5 20:D5 5 5 21:U 5 5 "
-     "25:D6 5 5 26:U 5 5 30:D7 5 5 31:U 5 5 35:D8 5 5 36:U 5 5 40:D9 5 5 41:U 5 5 45:D9 5 5 46:U 5 5 "
-     "50:D9 5 5 51:U 5 5 55:D9 5 5 56:U 5 5 60:D9 5 5 61:U 5 5 65:D9 5 5 66:U 5 5 70:D9 5 5 71:U 5 5 "
-     "75:D9 5 5 76:U 5 5 80:D9 5 5 81:U 5 5 85:D9 5 5 86:U 5 5 90:D9 5 5 91:U 5 5 95:D9 5 5 96:U 5 5 "
-     "100:D9 5 5 101:U 5 5 105:D9 5 5 106:U 5 5 110:D9 5 5 111:U 5 5 115:D9 5 5 116:U 5 5 120:D9 5 5 "
-     "121:U 5 5 125:D9 5 5 126:U 5 5 130:D9 5 5 131:U 5 5 135:D9 5 5 136:U 5 5 140:D9 5 5 141:U 5 5 "
-     "145:D9 5 5 146:U 5 5 445:D 60 50 455:U 60 50",
+     "quiet burst 30 445:D 60 50 455:U 60 50",
      2000, "DOWN 77@60,50 | UP 77@60,50 .", 955},
     // What holds as before.
     {"a press dragged off and back on fires", "10:D 60 50 200:M 200 150 400:M 62 52 600:U 62 52", 900,
