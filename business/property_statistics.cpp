@@ -1,5 +1,6 @@
 // The property statistics: one shipowner's net worth over the last 201 days as a line graph over
 // x 50..250, y 50 (the rounded highest) to 150 (the rounded lowest).
+#include <algorithm>
 #include <cstdio>
 
 #include "business/ranking.h"
@@ -20,9 +21,10 @@ int32_t history_entry(const Shipowner* owner, int32_t day) {
     return owner->net_worth_history[(start + day) & (NET_WORTH_HISTORY - 1)];
 }
 
+// The row of a value between the bounds, kept within the graph's box (rows 50..150).
 int32_t graph_y(int32_t value, int32_t max, int32_t min) {
-    return static_cast<int32_t>(150 - (static_cast<int64_t>(value) - min) * 100 /
-                                          (static_cast<int64_t>(max) - min));
+    const int64_t y = 150 - (static_cast<int64_t>(value) - min) * 100 / (static_cast<int64_t>(max) - min);
+    return static_cast<int32_t>(std::clamp<int64_t>(y, 50, 150));
 }
 
 }  // namespace
@@ -36,10 +38,12 @@ void statistics_bounds(const Shipowner* owner, int32_t* max, int32_t* min) {
         if (v < low) low = v;
     }
     // In 64 bits, so that a net worth near the 32-bit limits still rounds; every division truncates
-    // toward zero.
-    *max = static_cast<int32_t>((static_cast<int64_t>(high) + 1000) / 1000 * 1000);
-    *min =
-        static_cast<int32_t>(low >= 0 ? low / 1000 * 1000 : (static_cast<int64_t>(low) - 1000) / 1000 * 1000);
+    // toward zero. A bound rounded past those limits stays at the limit: the highest bound is still
+    // above the lowest, and every net worth lies between them.
+    const int64_t top = (static_cast<int64_t>(high) + 1000) / 1000 * 1000;
+    const int64_t bottom = low >= 0 ? low / 1000 * 1000 : (static_cast<int64_t>(low) - 1000) / 1000 * 1000;
+    *max = static_cast<int32_t>(std::min<int64_t>(top, INT32_MAX));
+    *min = static_cast<int32_t>(std::max<int64_t>(bottom, INT32_MIN));
 }
 
 void property_statistics_screen(int32_t player) {

@@ -1,11 +1,11 @@
 #include "business/ranking.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/blit.h"
 #include "engine/draw.h"
 #include "engine/frame.h"
-#include "engine/intmath.h"
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/timing.h"
@@ -19,6 +19,10 @@
 namespace {
 
 constexpr int32_t NAME_TEXT = 8;
+// The most status points a column shows, one brick each: far more than a game earns (a ship brings
+// at most 3 points, a mastered harbour or a rescue 1), and few enough bricks to draw at once. A
+// higher status (from a game file) is drawn as this many, a column of the full height.
+constexpr int32_t STATUS_SHOWN_MAX = 10000;
 
 void copy_piece(int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h) {
     blit_to_screen(g_background_buffer, sx, sy, dx, dy, w, h, BLIT_COPY);
@@ -48,9 +52,11 @@ void draw_status_bricks(int32_t x0, int32_t status, int32_t lowest, int32_t rang
     }
 }
 
-// The net-worth bar of column k, growing a row a tick from y 134 up to its top.
-void draw_worth_bar(int32_t k, int32_t worth, int32_t lowest, int32_t range) {
-    const auto rise = static_cast<int32_t>(static_cast<int64_t>(worth - lowest) * 80 / range);
+// The net-worth bar of column k, growing a row a tick from y 134 up to its top. The worths span up
+// to range (at least 1000), taken in 64 bits as the worths of a game file may lie anywhere in 32:
+// the bar rises 0 to 80 rows.
+void draw_worth_bar(int32_t k, int32_t worth, int32_t lowest, int64_t range) {
+    const auto rise = static_cast<int32_t>((static_cast<int64_t>(worth) - lowest) * 80 / range);
     const int32_t top = 134 - rise;
     const RankingSprite& piece = RANKING_WORTH_PIECE;
     for (int32_t y = 134; y >= top; --y) {
@@ -81,7 +87,7 @@ void ranking_list_screen() {
     restore_screen();
     screen_start_hook();
 
-    int32_t status[SHIPOWNER_MAX] = {}, worth[SHIPOWNER_MAX] = {};
+    int32_t status[SHIPOWNER_MAX] = {}, worth[SHIPOWNER_MAX] = {}, bricks[SHIPOWNER_MAX] = {};
     char names[SHIPOWNER_MAX][NAME_TEXT];
     int32_t shown = 0;
     int32_t low_status = 0, high_status = 0, low_worth = 0, high_worth = 0;
@@ -91,8 +97,9 @@ void ranking_list_screen() {
         int32_t values = 0, mortgages = 0, credit = 0;
         compute_shipowner_assets(p, &values, &mortgages, &credit, &worth[shown]);
         status[shown] = owner.status;
-        if (owner.status < low_status) low_status = owner.status;
-        if (owner.status > high_status) high_status = owner.status;
+        bricks[shown] = std::min(owner.status, STATUS_SHOWN_MAX);
+        if (bricks[shown] < low_status) low_status = bricks[shown];
+        if (bricks[shown] > high_status) high_status = bricks[shown];
         if (shown == 0 || worth[shown] < low_worth) low_worth = worth[shown];
         if (shown == 0 || worth[shown] > high_worth) high_worth = worth[shown];
         std::snprintf(names[shown], NAME_TEXT, lang_text(TXT_RANKING_NAME), owner.company);
@@ -103,15 +110,14 @@ void ranking_list_screen() {
     if (shown == 0) return;
 
     if (low_status < 0) low_status = 0;
-    // Net worths and statuses come from the game file: their sums and ranges wrap in 32 bits.
-    if (high_status < wrap_add(low_status, 10)) high_status = wrap_add(low_status, 10);
-    if (high_worth < wrap_add(low_worth, 1000)) high_worth = wrap_add(low_worth, 1000);
-    const int32_t status_range = wrap_sub(high_status, low_status);
-    const int32_t worth_range = wrap_sub(high_worth, low_worth);
+    // The scales span at least 10 points and 1000 k$.
+    if (high_status < low_status + 10) high_status = low_status + 10;
+    const int32_t status_range = high_status - low_status;
+    const int64_t worth_range = std::max<int64_t>(static_cast<int64_t>(high_worth) - low_worth, 1000);
 
     for (int32_t k = 0; k < shown; ++k) {
         delay_ticks(2);
-        draw_status_bricks(80 * k + 20, status[k], low_status, status_range);
+        draw_status_bricks(80 * k + 20, bricks[k], low_status, status_range);
         draw_worth_bar(k, worth[k], low_worth, worth_range);
         set_fill_stipple(0);
     }

@@ -31,5 +31,6 @@ void property_statistics_screen(int32_t player);
 // highest worth from the left; -1 when two columns share the leader's status and worth.
 int32_t ranking_leader(const int32_t* status, const int32_t* worth, int32_t count);
 // The graph's bounds from the 201 newest entries of the shipowner's net-worth ring: the highest
-// rounded up past the next whole 1000, the lowest rounded down to a whole 1000 (below zero past it).
+// rounded up past the next whole 1000, the lowest rounded down to a whole 1000 (below zero past it),
+// each kept within the 32-bit range.
 void statistics_bounds(const Shipowner* owner, int32_t* max, int32_t* min);

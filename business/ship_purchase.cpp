@@ -66,7 +66,7 @@ int32_t purchase_ship(int32_t player, int32_t model, const char* name, int32_t e
         return PURCHASE_TOO_POOR;
     }
     if (owner.status == -1) owner.status = 1;
-    owner.status += model_status_points(model);
+    owner.status = wrap_add(owner.status, model_status_points(model));
     owner.cash = wrap_sub(owner.cash, paid);
     owner.expenses_general = wrap_add(owner.expenses_general, paid);
 

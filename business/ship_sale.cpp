@@ -11,17 +11,20 @@ int32_t ship_sale_offer(const Ship* ship) {
     if (model < 1 || model > SHIP_TYPE_COUNT) return 0;
     // Three truncating steps in this order, as the fleet's value is counted everywhere.
     int32_t offer = wrap_mul(g_ship_type_table[model].price, ship->condition) / 10000;
-    offer = offer * g_ship_price_index / 1000;
+    offer = wrap_mul(offer, g_ship_price_index) / 1000;
     return offer * 80 / 100;
 }
 
 void sell_ship(int32_t player, Ship* previous, Ship* ship, int32_t offer) {
     Shipowner& owner = g_shipowners[player];
-    int32_t proceeds = offer - ship->mortgage;
+    int32_t proceeds = wrap_sub(offer, ship->mortgage);
     owner.cash = wrap_add(owner.cash, proceeds);
     owner.income_sales = wrap_add(owner.income_sales, proceeds);
     int32_t loss = model_status_points(ship->ship_type);
-    if (loss > 0) owner.status = owner.status - loss < 0 ? 0 : owner.status - loss;
+    if (loss > 0) {
+        owner.status = wrap_sub(owner.status, loss);
+        if (owner.status < 0) owner.status = 0;
+    }
     if (previous != nullptr && previous->next == ship) {
         previous->next = ship->next;
     } else if (previous == nullptr && owner.ships == ship) {

@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Makes a fresh directory under /tmp the working directory; it is removed with everything in it
-// when the process ends.
+// Makes a fresh directory under the temporary directory (TMPDIR, else /tmp) the working directory;
+// it is removed with everything in it when the process exits. A crash or a timeout ends the process
+// without that: scripts/fuzz.sh points TMPDIR at a folder of its own and removes it afterwards.
 void fuzz_enter_scratch_dir();
 // Links every generated data file (fonts, pictures, sounds) into the working directory.
 void fuzz_link_data_files();

@@ -41,6 +41,13 @@ total_weight=0
 for t in "${targets[@]}"; do build_targets+=("${program[$t]}"); total_weight=$((total_weight + weight[$t])); done
 cmake --build "$build" -j"${MARIVANE_JOBS:-$(nproc)}" --target "${build_targets[@]}"
 
+# The targets make their scratch directories under this folder: a run that crashes or times out
+# ends without removing its own, so the folder goes when the script ends, however it ends.
+scratch="$build/scratch"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+trap 'rm -rf "$scratch"' EXIT
+
 corpus="$build/corpus"
 "$build/fuzz/fuzz_seeds" "$build/data" "$corpus"
 for t in "${targets[@]}"; do
@@ -49,7 +56,7 @@ for t in "${targets[@]}"; do
     echo "== fuzzing the $t loader for $share s"
     # The targets run in scratch directories of their own: every path given to them is absolute.
     ASAN_OPTIONS=detect_leaks=1 \
-    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" TMPDIR="$scratch" \
       "$build/fuzz/${program[$t]}" -max_total_time="$share" -max_len="${max_len[$t]}" -print_final_stats=1 \
       -artifact_prefix="$build/crash-$t-" "$corpus/$t"
 done

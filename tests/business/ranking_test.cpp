@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -220,6 +222,53 @@ TEST_F(RankingScreen, NobodyInTheGameEndsAtOnce) {
     EXPECT_EQ(g_screen_button_last, -1);
 }
 
+// Statuses and net worths a game file may hold, however far apart: the list still ends at OK, at
+// once, and draws nothing past the columns' box (bricks from y 56, bars from y 54 down).
+struct CraftedCase {
+    const char* what;
+    std::vector<int32_t> status;
+    std::vector<int32_t> worth;
+    int32_t bar_top[2];  // the row each column's bar reaches
+    int32_t brick_top;   // the row the first column's top brick starts at
+};
+
+class RankingCrafted : public RankingScreen, public testing::WithParamInterface<CraftedCase> {};
+
+TEST_P(RankingCrafted, EndsAtOnceWithinTheBox) {
+    const CraftedCase& c = GetParam();
+    owners(c.status, c.worth);
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "a normal list takes a blink";
+    EXPECT_GE(headless_now(), 30000u) << "waited for OK";
+    for (int32_t y = 45; y < 54; ++y)
+        for (int32_t x = 0; x < SCREEN_WIDTH; ++x) ASSERT_EQ(shown(x, y), ranking(x, y)) << x << ", " << y;
+    const RankingSprite& piece = RANKING_WORTH_PIECE;
+    for (int32_t k = 0; k < static_cast<int32_t>(c.status.size()); ++k) {
+        const int32_t x = 80 * k + 66, top = c.bar_top[k];
+        EXPECT_TRUE(copied(x, top, piece.x + 6, piece.y)) << "column " << k << " bar at " << top;
+        if (top > 54) {
+            EXPECT_EQ(shown(x, top - 1), ranking(x, top - 1)) << "column " << k;
+        }
+    }
+    const RankingSprite& brick = RANKING_BRICK;
+    EXPECT_TRUE(copied(36, c.brick_top, brick.x + 16, brick.y)) << "top brick at " << c.brick_top;
+    EXPECT_EQ(shown(36, c.brick_top - 1), ranking(36, c.brick_top - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranking, RankingCrafted,
+    testing::Values(
+        // A scale of at least 1000 k$ above a worth within 1000 of 2^31 still spans 1000.
+        CraftedCase{"one worth within 1000 of the top", {3}, {INT32_MAX - 500}, {134, 0}, 112},
+        CraftedCase{"two worths within 1000 of the top", {3, 1}, {INT32_MAX - 900, INT32_MAX}, {134, 62}, 112},
+        CraftedCase{"worths from the lowest to the highest", {10, 2}, {INT32_MIN, INT32_MAX}, {134, 54}, 56},
+        CraftedCase{"worths over 2^31 apart", {10, 2}, {-1500000000, 1500000000}, {134, 54}, 56},
+        // A status beyond what a column holds fills the column, and the other is drawn on its scale.
+        CraftedCase{"status 2^30", {1 << 30, 10}, {100, 200}, {134, 126}, 56},
+        CraftedCase{"the highest status", {INT32_MAX, 26843546}, {100, 100}, {134, 134}, 56}),
+    CaseName());
+
 struct BoundsCase {
     const char* what;
     int32_t high, low;  // written into the window, the rest of it at the low value
@@ -250,7 +299,11 @@ INSTANTIATE_TEST_SUITE_P(Statistics, StatisticsBounds,
                                          BoundsCase{"-2500 rounds up to -1000", -2500, -2500, -1000, -3000},
                                          BoundsCase{"-1 rounds down to -1000", 10, -1, 1000, -1000},
                                          BoundsCase{"-1000 rounds down to -2000", 10, -1000, 1000, -2000},
-                                         BoundsCase{"999 rounds down to 0", 999, 999, 1000, 0}),
+                                         BoundsCase{"999 rounds down to 0", 999, 999, 1000, 0},
+                                         // Bounds rounded past the 32-bit range stay at its ends.
+                                         BoundsCase{"the highest worth", INT32_MAX, 0, INT32_MAX, 0},
+                                         BoundsCase{"the lowest worth", 0, INT32_MIN, 1000, INT32_MIN},
+                                         BoundsCase{"both ends", INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN}),
                          CaseName());
 
 TEST_F(OfficeTest, StatisticsOfAFlatRingDrawALineAtRow140) {
@@ -276,6 +329,27 @@ TEST_F(OfficeTest, StatisticsDrawTheNewestDayAtTheRight) {
     EXPECT_EQ(last_frame[60 * SCREEN_WIDTH + 250], 15);
     EXPECT_EQ(last_frame[141 * SCREEN_WIDTH + 50], 15);
     EXPECT_TRUE(shows_text(last_frame, 50, 185, "max= Million$ 10, min= Million$ -1"));
+}
+
+// Net worths near both ends of the range: the graph stays in its box, from row 150 (the lowest) to
+// row 50 (the newest, the highest), and the screen ends at once.
+TEST_F(OfficeTest, StatisticsOfWorthsAtTheEndsStayInTheBox) {
+    Shipowner& owner = g_shipowners[0];
+    for (int32_t& v : owner.net_worth_history) v = -2147482500;
+    owner.history_index = 3;
+    owner.net_worth_history[3] = INT32_MAX;
+    script({KEY_ENTER});
+    const auto start = std::chrono::steady_clock::now();
+    property_statistics_screen(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    for (int32_t x = 50; x < 250; ++x) EXPECT_EQ(last_frame[150 * SCREEN_WIDTH + x], 15) << x;
+    // The last step climbs the whole box, half of it at x 249.
+    for (int32_t y = 50; y <= 150; ++y) {
+        const size_t at = static_cast<size_t>(y * SCREEN_WIDTH + 249);
+        EXPECT_TRUE(last_frame[at] == 15 || last_frame[at + 1] == 15) << y;
+    }
+    EXPECT_NE(last_frame[49 * SCREEN_WIDTH + 250], 15);
+    EXPECT_TRUE(shows_text(last_frame, 50, 185, "max= Million$ 2147483, min= Million$ -2147483"));
 }
 
 }  // namespace

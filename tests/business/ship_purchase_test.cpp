@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/random.h"
 #include "tests/business/broker_fixture.h"
@@ -114,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Purchase,
                                          PurchaseCase{"a refusal keeps status -1", 1, 0, 0, -1,
                                                       PURCHASE_TOO_POOR, -200, 10, -1, 0, 0, 0},
                                          PurchaseCase{"no model changes nothing", 0, 0, 4100, -1,
-                                                      PURCHASE_NO_MODEL, 4100, 10, -1, 0, 0, 0}),
+                                                      PURCHASE_NO_MODEL, 4100, 10, -1, 0, 0, 0},
+                                         PurchaseCase{"the highest status wraps", 1, 0, 30000, INT32_MAX,
+                                                      PURCHASE_BOUGHT, 6000, 24010, INT32_MIN + 2, 36000, 2, 90}),
                          CaseName());
 
 struct SmallMortgageCase {

@@ -2,6 +2,7 @@
 // and what the sale books, takes off the status and leaves of the list.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "business/sellers_market.h"
@@ -35,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaleOffer,
                                          OfferCase{"model 5 as bought at par", 5, 8010, 1000, 2563},
                                          OfferCase{"model 7 worn at 899", 7, 4321, 899, 310},
                                          OfferCase{"model 3 at 1101", 3, 9999, 1101, 10567},
-                                         OfferCase{"model 6 at zero condition", 6, 0, 1000, 0}),
+                                         OfferCase{"model 6 at zero condition", 6, 0, 1000, 0},
+                                         // 60000 x (2^31 - 1) wraps to -60000 in 32 bits.
+                                         OfferCase{"model 1 at the highest index", 1, 10000, INT32_MAX, -48}),
                          CaseName());
 
 struct DemandCase {
@@ -125,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         SaleCase{"model 1 from status 9 leaves 6", 1, 0, 9, 2, 49000, 48005, 6, {"A", "B"}},
         SaleCase{"the list head: the second ship heads the list", 3, 0, 4, 0, 10600, 9605, 3, {"B", "C"}},
         SaleCase{"a mortgage equal to the offer books nothing", 4, 4000, 1, 1, 1000, 5, 1, {"A", "C"}},
-        SaleCase{"a mortgage is paid off out of the offer", 7, 300, 0, 2, 1500, 505, 0, {"A", "B"}}),
+        SaleCase{"a mortgage is paid off out of the offer", 7, 300, 0, 2, 1500, 505, 0, {"A", "B"}},
+        // Numbers from a game file wrap in 32 bits.
+        SaleCase{"the lowest mortgage", 7, INT32_MIN, 0, 2, -2147481848, -2147482843, 0, {"A", "B"}},
+        SaleCase{"model 1 from the lowest status", 1, 0, INT32_MIN, 1, 49000, 48005, INT32_MAX - 2, {"A", "C"}}),
     CaseName());
 
 TEST_F(BrokerTest, SellingTheLastShipEmptiesTheList) {

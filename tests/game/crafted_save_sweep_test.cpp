@@ -1,7 +1,9 @@
 // Saved games crafted one number at a time: every 32-bit field of the header, the shipowner record
 // and the ship records is set in turn to a value at or near the ends of its range, in a game whose
 // ships lie in every state of a voyage. Each file is loaded (or refused, where the loader knows the
-// field's range) and the loaded game is played for 30 days as the main screen plays them. The tests
+// field's range) and the loaded game is played for 30 days as the main screen plays them; the file
+// is then loaded once more and every screen that shows its numbers outside the day is opened: each
+// shipowner's office information, the ranking list, and the broker's sale and purchase. The tests
 // run under UndefinedBehaviorSanitizer halting on the first report, so a sum, difference or product
 // that leaves 32 bits anywhere on the way fails the case.
 #include <gtest/gtest.h>
@@ -10,6 +12,11 @@
 #include <cstring>
 #include <string>
 
+#include "business/broker.h"
+#include "business/office.h"
+#include "business/ranking.h"
+#include "business/sellers_market.h"
+#include "business/ship_purchase.h"
 #include "fuzz/seed_games.h"
 #include "game/main_loop.h"
 #include "tests/game/day_step_fixture.h"
@@ -21,6 +28,7 @@
 #include "world/game_file.h"
 #include "world/game_file_codec.h"
 #include "world/records.h"
+#include "world/ship_types.h"
 
 namespace {
 
@@ -144,6 +152,39 @@ class CraftedSaveGame : public DayStepTest {
         g_quit = 0;
     }
 
+    // The screens that show a loaded game's numbers outside the day, each closed with OK as soon as
+    // it waits (the lists of ships with Escape): every shipowner's office information with the
+    // property statistics, the ranking list, the sellers market, the broker's offer for each of the
+    // first shipowner's ships (accepted), and the purchase of each model, named "S".
+    void open_screens() {
+        for (int32_t p = 0; p < g_shipowner_count; ++p) {
+            info_menu_dialog(p);
+            accounts_menu_dialog(p);
+            profit_and_loss_screen(p);
+            possessions_screen(p, 0);
+            property_statistics_screen(p);
+            fleet_info_screen(p);
+            answer_screens_with("\x1b");
+            ships_positions_dialog(p);
+            bank_accounts_screen(p);
+        }
+        ranking_list_screen();
+        answer_screens_with("\x1b");
+        sellers_market_dialog(0);
+        Ship* previous = nullptr;
+        for (Ship* ship = g_shipowners[0].ships; ship != nullptr;) {
+            Ship* next = ship->next;
+            broker_offer_dialog(0, previous, ship);
+            // A ship the broker would not take stays in the list.
+            if ((previous != nullptr ? previous->next : g_shipowners[0].ships) != next) previous = ship;
+            ship = next;
+        }
+        for (int32_t model = 1; model <= SHIP_TYPE_COUNT; ++model) {
+            answer_screens_with("S");
+            buy_ship_dialog(0, model);
+        }
+    }
+
   private:
     uint32_t ships_ = 0;
 };
@@ -173,6 +214,31 @@ TEST_F(CraftedSaveGame, EveryShipMeetsItsDay) {
     EXPECT_NE(g_shipowners[0].achievements & ACHIEVEMENT_CAPE_HORN, 0u);
 }
 
+// The game as made, saved and loaded: the script reaches every screen and each closes as the script
+// means, so the crafted files below go through the same screens. The broker takes all seven ships,
+// then the shipowner buys one of each model the cash still pays for, each raising the status by its
+// points.
+TEST_F(CraftedSaveGame, EveryScreenOpensOnTheGameAsLoaded) {
+    ASSERT_NO_FATAL_FAILURE(make_game());
+    ASSERT_EQ(save_game_file(SAVE), GAME_SAVE_OK);
+    ASSERT_EQ(load_game_file(SAVE), GAME_LOAD_OK);
+    const Shipowner& owner = g_shipowners[0];
+    int32_t offers = 0;
+    for (const Ship* s = owner.ships; s != nullptr; s = s->next) offers += ship_sale_offer(s);
+    const int32_t sales = owner.income_sales, status = owner.status;
+    open_screens();
+    EXPECT_EQ(owner.income_sales - sales, offers) << "every ship sold";
+    int32_t points = 0, last_model = 0;
+    for (const Ship* s = owner.ships; s != nullptr; s = s->next) {
+        EXPECT_STREQ(s->name, "S");
+        EXPECT_GT(s->ship_type, last_model);
+        last_model = s->ship_type;
+        points += model_status_points(s->ship_type);
+    }
+    EXPECT_NE(last_model, 0) << "no ship bought";
+    EXPECT_EQ(owner.status, status + points);
+}
+
 class CraftedSave : public CraftedSaveGame, public testing::WithParamInterface<Field> {};
 
 TEST_P(CraftedSave, LoadsOrIsRefusedAndPlaysThirtyDays) {
@@ -186,7 +252,11 @@ TEST_P(CraftedSave, LoadsOrIsRefusedAndPlaysThirtyDays) {
         start_again();
         int32_t result = load_game_file(SAVE);
         ASSERT_EQ(result, v >= f.lo && v <= f.hi ? GAME_LOAD_OK : GAME_LOAD_BAD_ID);
-        if (result == GAME_LOAD_OK) play_days();
+        if (result != GAME_LOAD_OK) continue;
+        play_days();
+        start_again();
+        ASSERT_EQ(load_game_file(SAVE), GAME_LOAD_OK);
+        open_screens();
     }
 }
 
