@@ -24,7 +24,7 @@ void input_reset() {
     input_queue_reset();
 }
 
-// ---- Window thread ------------------------------------------------------------------------------
+// ---- Storing into the variables (the headless host; the queue, on the game thread) -------------
 
 int32_t mouse_set_position(uint32_t x, uint32_t y) {
     g_mouse_x.store(x, kRelaxed);
@@ -61,11 +61,6 @@ uint32_t screen_take_changed_flag() { return g_screen_changed.exchange(0, kRelax
 int32_t key_slot_store(uint32_t key) {
     g_key_slot.store(key, kRelease);
     return 0;
-}
-
-int32_t key_slot_offer(uint32_t key) {
-    uint32_t empty = 0;
-    return g_key_slot.compare_exchange_strong(empty, key, kRelease, kRelaxed) ? 1 : 0;
 }
 
 int32_t key_slot_replace(uint32_t old_key, uint32_t key) {
@@ -156,11 +151,8 @@ uint32_t key_slot_take() {
 }
 
 uint32_t key_slot_wait() {
-    for (;;) {
-        input_queue_take(INPUT_READ_KEYS);
-        if (g_key_slot.load(kRelaxed) != 0) return g_key_slot.exchange(0, kAcquire);
-        game_sleep_ms(20);
-    }
+    while (key_slot_pending() == 0) game_sleep_ms(20);
+    return key_slot_take();
 }
 
 int32_t key_slot_pending() {

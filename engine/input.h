@@ -34,8 +34,6 @@ int32_t mouse_left_up();
 int32_t mouse_right_up();
 uint32_t screen_take_changed_flag();
 int32_t key_slot_store(uint32_t key);
-// Stores key only while the slot is empty: 1 when stored.
-int32_t key_slot_offer(uint32_t key);
 // Swaps old_key for key while the game has not taken old_key yet: 1 when swapped.
 int32_t key_slot_replace(uint32_t old_key, uint32_t key);
 

@@ -3,6 +3,7 @@
 #include "business/broker.h"
 #include "business/office.h"
 #include "engine/draw.h"
+#include "engine/input_queue.h"
 #include "engine/timing.h"
 #include "views/day_dial.h"
 #include "game/main_procedure.h"
@@ -17,7 +18,6 @@
 #include "lang/lang.h"
 #include "ui/input_poll.h"
 #include "ui/requester.h"
-#include "engine/input_queue.h"
 
 namespace {
 

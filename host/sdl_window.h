@@ -1,7 +1,7 @@
 // The window host on SDL2: one window showing the game's 320 x 200 frame stretched to its client
 // area below a slim menu strip (File > Quit; Help > Instructions..., About...), a 50 ms tick that
-// presents the frame when the game has drawn, the pointer and keys handed to the game's input
-// variables, and the About and Instructions boxes. The window thread is the program's main
+// presents the frame when the game has drawn, the pointer and keys handed to the game through
+// its input queue, and the About and Instructions boxes. The window thread is the program's main
 // thread; the game runs on a thread of its own, started once the window exists.
 #pragma once
 

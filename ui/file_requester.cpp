@@ -8,6 +8,7 @@
 #include "engine/draw.h"
 #include "engine/font.h"
 #include "engine/input.h"
+#include "engine/input_queue.h"
 #include "engine/save_stack.h"
 #include "host/platform.h"
 #include "lang/lang.h"
@@ -16,7 +17,6 @@
 #include "ui/gadget.h"
 #include "ui/gadget_poll.h"
 #include "ui/slider.h"
-#include "engine/input_queue.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/draw.h"
 #include "engine/font.h"
 #include "engine/frame.h"
+#include "engine/input_queue.h"
 #include "engine/picture.h"
 #include "engine/timing.h"
 #include "lang/lang.h"
@@ -13,7 +14,6 @@
 #include "ui/fonts.h"
 #include "ui/input_poll.h"
 #include "world/shipowner_name.h"
-#include "engine/input_queue.h"
 
 namespace {
 

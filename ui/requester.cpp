@@ -5,13 +5,13 @@
 #include "engine/draw.h"
 #include "engine/font.h"
 #include "engine/frame.h"
+#include "engine/input_queue.h"
 #include "engine/save_stack.h"
 #include "lang/lang.h"
 #include "ui/boxes_shown.h"
 #include "ui/fonts.h"
 #include "ui/input_poll.h"
 #include "ui/screen_layout.h"
-#include "engine/input_queue.h"
 
 namespace {
 
