@@ -1,4 +1,6 @@
 // The broker's offer for a ship and what its sale does to the shipowner's records.
+#include <cstdint>
+
 #include "business/sellers_market.h"
 #include "business/ship_purchase.h"
 #include "engine/intmath.h"
@@ -22,8 +24,10 @@ void sell_ship(int32_t player, Ship* previous, Ship* ship, int32_t offer) {
     owner.income_sales = wrap_add(owner.income_sales, proceeds);
     int32_t loss = model_status_points(ship->ship_type);
     if (loss > 0) {
-        owner.status = wrap_sub(owner.status, loss);
-        if (owner.status < 0) owner.status = 0;
+        // Taken in the wide type, so that a status from a game file near the lowest value stops at
+        // 0 instead of wrapping round to the top.
+        int64_t status = static_cast<int64_t>(owner.status) - loss;
+        owner.status = status < 0 ? 0 : static_cast<int32_t>(status);
     }
     if (previous != nullptr && previous->next == ship) {
         previous->next = ship->next;

@@ -131,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         SaleCase{"a mortgage is paid off out of the offer", 7, 300, 0, 2, 1500, 505, 0, {"A", "B"}},
         // Numbers from a game file wrap in 32 bits.
         SaleCase{"the lowest mortgage", 7, INT32_MIN, 0, 2, -2147481848, -2147482843, 0, {"A", "B"}},
-        SaleCase{"model 1 from the lowest status", 1, 0, INT32_MIN, 1, 49000, 48005, INT32_MAX - 2, {"A", "C"}}),
+        SaleCase{"model 1 from the lowest status stops at 0", 1, 0, INT32_MIN, 1, 49000, 48005, 0, {"A", "C"}},
+        SaleCase{"model 1 from just above the lowest status stops at 0", 1, 0, INT32_MIN + 2, 1, 49000, 48005, 0,
+                 {"A", "C"}},
+        SaleCase{"model 1 from the highest status", 1, 0, INT32_MAX, 1, 49000, 48005, INT32_MAX - 3, {"A", "C"}}),
     CaseName());
 
 TEST_F(BrokerTest, SellingTheLastShipEmptiesTheList) {
