@@ -12,10 +12,12 @@ uint32_t g_cursor_visible = 0;
 uint32_t g_cursor_hidden_for_drawing = 0;
 void (*g_menu_run_hook)() = nullptr;
 
+// The game thread stores into the variables (the queue hands the window's input over on it); the
+// window thread only swaps a held key's repeat into the key store while the game has not taken the
+// key before it (key_slot_replace). So the variables stay one-word atomics. A button change and a
+// key are stored with release and read with acquire: whoever sees the change also sees the place
+// stored before it.
 constexpr auto kRelaxed = std::memory_order_relaxed;
-// The position is stored before the buttons change, and a button change is a release store that
-// the game's button reads take with acquire: a game that sees a press also sees the position the
-// press was made at (or a later one), on any machine. A move alone needs no order.
 constexpr auto kRelease = std::memory_order_release;
 constexpr auto kAcquire = std::memory_order_acquire;
 
@@ -56,8 +58,6 @@ int32_t mouse_right_up() {
 
 uint32_t screen_take_changed_flag() { return g_screen_changed.exchange(0, kRelaxed); }
 
-// The key slot is handed over with release and taken with acquire, so that whatever the window
-// thread did before it stored a key happens before what the game does on taking it.
 int32_t key_slot_store(uint32_t key) {
     g_key_slot.store(key, kRelease);
     return 0;
@@ -96,8 +96,12 @@ static void cursor_on() {
 namespace {
 
 // Every read first takes from the window's queue what it is ready for (engine/input_queue.h).
-uint32_t read_buttons() {
-    input_queue_take(INPUT_READ_BUTTONS);
+void take(InputRead read, InputReader reader) {
+    input_queue_take(read | (reader == READS_KEYS_AND_BUTTONS ? INPUT_READ_BOTH : 0));
+}
+
+uint32_t read_buttons(InputReader reader) {
+    take(INPUT_READ_BUTTONS, reader);
     return g_mouse_buttons.load(kAcquire);
 }
 
@@ -117,9 +121,9 @@ int32_t mouse_get_position(int32_t* x, int32_t* y) {
     return 1;
 }
 
-int32_t mouse_left_pressed() {
+int32_t mouse_left_pressed(InputReader reader) {
     cursor_on();
-    uint32_t bits = read_buttons() & 0xFFFF;
+    uint32_t bits = read_buttons(reader) & 0xFFFF;
     if (g_mouse_present == 0) return 0;
     if ((bits & 3) == MOUSE_RIGHT) {
         if (g_menu_run_hook != nullptr) g_menu_run_hook();
@@ -128,25 +132,25 @@ int32_t mouse_left_pressed() {
     return static_cast<int32_t>(bits & MOUSE_LEFT);
 }
 
-uint32_t mouse_get_buttons() {
+uint32_t mouse_get_buttons(InputReader reader) {
     cursor_on();
-    uint32_t bits = read_buttons();
+    uint32_t bits = read_buttons(reader);
     if (g_mouse_present == 0) return 0;
     return bits;
 }
 
 void mouse_set_range(int32_t, int32_t) {}
 
-int32_t key_slot_poll() {
-    input_queue_take(INPUT_READ_KEYS);
+int32_t key_slot_poll(InputReader reader) {
+    take(INPUT_READ_KEYS, reader);
     if (g_key_slot.load(kRelaxed) != 0) return -1;
     game_sleep_ms(30);
     return 0;
 }
 
 // The slot is taken with one exchange, so a key stored while the game reads it is never lost.
-uint32_t key_slot_take() {
-    input_queue_take(INPUT_READ_KEYS);
+uint32_t key_slot_take(InputReader reader) {
+    take(INPUT_READ_KEYS, reader);
     return g_key_slot.exchange(0, kAcquire);
 }
 
@@ -155,7 +159,7 @@ uint32_t key_slot_wait() {
     return key_slot_take();
 }
 
-int32_t key_slot_pending() {
-    input_queue_take(INPUT_READ_KEYS);
+int32_t key_slot_pending(InputReader reader) {
+    take(INPUT_READ_KEYS, reader);
     return g_key_slot.load(kRelaxed) != 0 ? -1 : 0;
 }

@@ -11,8 +11,9 @@ namespace {
 struct MouseEntry {
     MouseChange change;
     uint32_t x, y;
-    uint64_t made;    // the order the player made it in, shared with the keys
-    uint64_t series;  // a press: when the multi-click it belongs to began
+    uint64_t made;     // the order the player made it in, shared with the keys
+    uint64_t series;   // a press: the order of the press that began its multi-click
+    uint32_t made_ms;  // a press: when it was made
 };
 
 struct KeyEntry {
@@ -29,7 +30,7 @@ struct Queue {
     int32_t key_head, key_count;
     uint64_t next_made = 1;
     // The window's side.
-    uint64_t series[2];        // per button, when its latest multi-click began
+    uint64_t series[2];        // per button, the order of the press that began its latest multi-click
     uint32_t window_down;      // buttons pressed in the frame whose press went in
     uint32_t window_dropped;   // buttons whose press found no room: their release goes with it
     // The key the game's store got last, for a held key's repeats to replace while it is untaken.
@@ -37,24 +38,14 @@ struct Queue {
     uint32_t slot_key;
     bool slot_repeat;
     // The game's side.
-    uint32_t game_dropped;       // buttons whose press was not for the screen shown
-    bool pinned;                 // the last change is in place and not read again yet
-    bool moved;                  // the pointer moved, a button held, since the last read of them
-    // When the game last read the keys and the buttons (a screen that reads both keeps them in
-    // order; one that has not read the other kind for a while is not held up by it).
-    uint32_t keys_read_ms;
-    uint32_t buttons_read_ms;
-    bool keys_read, buttons_read;  // ... at all since the reset
-    uint64_t screen_made;        // what was made before this was made on an earlier screen
+    bool pinned;          // the last change is in place and not read again yet
+    bool moved;           // the pointer moved, a button held, since the last read of them
+    uint64_t screen_made; // what was made before this was made on an earlier screen
+    bool screen_up;       // the game has read its input since it put up its screen...
+    uint32_t screen_ms;   // ... first at this time
 };
 
 Queue g_queue{};
-
-// A screen that reads both kinds reads each within this time: the toolkit's poll reads the buttons
-// in every poll that takes no key, and the keys in every poll.
-constexpr uint32_t kReadsBothMs = 250;
-
-bool read_lately(bool ever, uint32_t at, uint32_t now) { return !ever || now - at <= kReadsBothMs; }
 
 bool is_press(MouseChange c) { return c == MOUSE_CHANGE_LEFT_DOWN || c == MOUSE_CHANGE_RIGHT_DOWN; }
 
@@ -93,8 +84,17 @@ void push_move(Queue& q, uint32_t x, uint32_t y) {
         mouse_at(q, q.mouse_count - 1).x = x;
         mouse_at(q, q.mouse_count - 1).y = y;
     } else if (room_for(q, 1, q.window_down)) {
-        mouse_append(q, MouseEntry{MOUSE_CHANGE_MOVE, x, y, q.next_made++, 0});
+        mouse_append(q, MouseEntry{MOUSE_CHANGE_MOVE, x, y, q.next_made++, 0, 0});
     }
+}
+
+// The latest button change still waiting (0 for none).
+uint64_t last_change_made(Queue& q) {
+    for (int32_t i = q.mouse_count - 1; i >= 0; --i) {
+        const MouseEntry& e = mouse_at(q, i);
+        if (e.change != MOUSE_CHANGE_MOVE) return e.made;
+    }
+    return 0;
 }
 
 // ---- The game's side ----------------------------------------------------------------------------
@@ -114,13 +114,13 @@ bool key_before(Queue& q, uint64_t made) {
     return q.key_count > 0 && q.keys[q.key_head].made < made;
 }
 
-// The next key goes into the empty store, unless a button change made before it has not reached
-// a game that reads the buttons.
-void take_key(Queue& q, bool reads_buttons) {
+// The next key goes into the empty store; for a screen that reads the buttons too, not before the
+// button changes made before it.
+void take_key(Queue& q, bool in_order) {
     if (q.key_count == 0 || g_key_slot.load(std::memory_order_relaxed) != 0) return;
     const KeyEntry& k = q.keys[q.key_head];
     uint64_t change = first_change_made(q);
-    if (reads_buttons && change != 0 && change < k.made) return;
+    if (in_order && change != 0 && change < k.made) return;
     q.slot_made = k.made;
     q.slot_key = k.key;
     q.slot_repeat = k.repeat;
@@ -129,20 +129,21 @@ void take_key(Queue& q, bool reads_buttons) {
     --q.key_count;
 }
 
-// A change at the head that is not for the game: a press made before the screen it would act on,
-// or the release of a press the game never had.
-bool drop_stale(Queue& q, const MouseEntry& e) {
-    uint32_t button = button_of(e.change);
-    if (is_press(e.change)) {
-        if (e.series >= q.screen_made) return false;
-        q.game_dropped |= button;
-        return true;
-    }
-    if ((q.game_dropped & button) != 0) {
-        q.game_dropped &= ~button;
-        return true;
-    }
-    return (g_mouse_buttons.load(std::memory_order_relaxed) & button) == 0;
+// A press not for the screen shown: made before it, or the second press of a double click that
+// closed the screen before, made too soon after this one came up to be meant for it (the rule of
+// engine/input_queue.h). Until the game reads its input on its new screen, the screen is not up.
+bool press_not_for_screen(const Queue& q, const MouseEntry& e) {
+    if (e.made < q.screen_made) return true;
+    if (e.series >= q.screen_made) return false;
+    return !q.screen_up || static_cast<int32_t>(e.made_ms - q.screen_ms) < static_cast<int32_t>(DOUBLE_CLICK_TAIL_MS);
+}
+
+// A change at the head that is not for the game: a press not for the screen shown, or the release
+// of a press the game does not hold. A press is judged only once its button's previous release was
+// taken, so a dropped press's release always finds its button up in the game.
+bool drop_stale(const Queue& q, const MouseEntry& e) {
+    if (is_press(e.change)) return press_not_for_screen(q, e);
+    return (g_mouse_buttons.load(std::memory_order_relaxed) & button_of(e.change)) == 0;
 }
 
 void apply(const MouseEntry& e) {
@@ -162,7 +163,7 @@ void apply(const MouseEntry& e) {
 }
 
 // Moves while nothing waits to be read again, and with a read of the buttons the next change.
-void take_mouse(Queue& q, InputRead read, bool reads_keys) {
+void take_mouse(Queue& q, bool reads_buttons, bool in_order) {
     while (q.mouse_count > 0) {
         const MouseEntry& e = mouse_at(q, 0);
         bool held = (g_mouse_buttons.load(std::memory_order_relaxed) & (MOUSE_LEFT | MOUSE_RIGHT)) != 0;
@@ -177,8 +178,8 @@ void take_mouse(Queue& q, InputRead read, bool reads_keys) {
             mouse_pop(q);
             continue;
         }
-        if (read != INPUT_READ_BUTTONS || q.pinned) return;
-        if (reads_keys && key_before(q, e.made)) return;
+        if (!reads_buttons || q.pinned) return;
+        if (in_order && key_before(q, e.made)) return;
         if (q.moved && held) return;  // first the button held where the pointer went
         apply(e);
         q.pinned = true;
@@ -191,7 +192,7 @@ void take_mouse(Queue& q, InputRead read, bool reads_keys) {
 
 // ---- Window thread ------------------------------------------------------------------------------
 
-void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t clicks) {
+void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t clicks, uint32_t made_ms) {
     Queue& q = g_queue;
     std::lock_guard<std::mutex> hold(q.lock);
     if (change == MOUSE_CHANGE_MOVE) {
@@ -211,7 +212,7 @@ void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t click
             return;
         }
         q.window_down |= button;
-        mouse_append(q, MouseEntry{change, x, y, made, series});
+        mouse_append(q, MouseEntry{change, x, y, made, series, made_ms});
         return;
     }
     if ((q.window_dropped & button) != 0) {
@@ -220,20 +221,24 @@ void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t click
     }
     if ((q.window_down & button) == 0) return;  // its press was not the game's (the menu strip's)
     q.window_down &= ~button;
-    mouse_append(q, MouseEntry{change, x, y, made, 0});
+    mouse_append(q, MouseEntry{change, x, y, made, 0, made_ms});
 }
 
 void input_push_key(uint32_t key, bool repeat) {
     Queue& q = g_queue;
     std::lock_guard<std::mutex> hold(q.lock);
-    // A held key's repeats build no backlog: a repeat replaces one the game has not taken yet.
+    // A held key's repeats build no backlog: a repeat replaces one the game has not taken yet, and
+    // takes the place it was made in, after any click made since the one it replaces.
     if (repeat) {
         KeyEntry& last = q.keys[(q.key_head + q.key_count - 1 + KEY_QUEUE_SIZE) % KEY_QUEUE_SIZE];
         if (q.key_count > 0 && last.repeat) {
             last.key = key;
+            last.made = q.next_made++;
             return;
         }
-        if (q.key_count == 0 && q.slot_repeat && key_slot_replace(q.slot_key, key) != 0) {
+        // The store already holds the repeat: replaced there only while no click came after it.
+        if (q.key_count == 0 && q.slot_repeat && last_change_made(q) < q.slot_made &&
+            key_slot_replace(q.slot_key, key) != 0) {
             q.slot_key = key;
             return;
         }
@@ -245,35 +250,34 @@ void input_push_key(uint32_t key, bool repeat) {
 
 // ---- Game thread --------------------------------------------------------------------------------
 
-void input_queue_take(InputRead read) {
+void input_queue_take(int32_t read) {
     Queue& q = g_queue;
     std::lock_guard<std::mutex> hold(q.lock);
-    uint32_t now = platform_clock_ms();
-    bool reads_keys = read_lately(q.keys_read, q.keys_read_ms, now);
-    bool reads_buttons = read_lately(q.buttons_read, q.buttons_read_ms, now);
-    if (read == INPUT_READ_KEYS) {
-        q.keys_read = true;
-        q.keys_read_ms = now;
-        take_key(q, reads_buttons);
+    if (!q.screen_up) {
+        q.screen_up = true;
+        q.screen_ms = platform_clock_ms();
+    }
+    bool in_order = (read & INPUT_READ_BOTH) != 0;
+    int32_t kind = read & ~INPUT_READ_BOTH;
+    if (kind == INPUT_READ_KEYS) {
+        take_key(q, in_order);
         return;
     }
-    if (read == INPUT_READ_POINTER && q.pinned) {
+    if (kind == INPUT_READ_POINTER && q.pinned) {
         q.pinned = false;  // read with its place: the change is taken
         return;
     }
-    if (read == INPUT_READ_BUTTONS) {
-        q.buttons_read = true;
-        q.buttons_read_ms = now;
-        q.pinned = false;
-    }
-    take_mouse(q, read, reads_keys);
-    if (read == INPUT_READ_BUTTONS) q.moved = false;
+    bool reads_buttons = kind == INPUT_READ_BUTTONS;
+    if (reads_buttons) q.pinned = false;
+    take_mouse(q, reads_buttons, in_order);
+    if (reads_buttons) q.moved = false;
 }
 
 void input_screen_changed() {
     Queue& q = g_queue;
     std::lock_guard<std::mutex> hold(q.lock);
     q.screen_made = q.next_made;
+    q.screen_up = false;
 }
 
 int32_t input_queue_waiting() {
@@ -288,12 +292,12 @@ void input_queue_reset() {
     q.mouse_head = q.mouse_count = q.key_head = q.key_count = 0;
     q.next_made = 1;
     q.series[0] = q.series[1] = 0;
-    q.window_down = q.window_dropped = q.game_dropped = 0;
+    q.window_down = q.window_dropped = 0;
     q.slot_made = 0;
     q.slot_key = 0;
     q.slot_repeat = false;
     q.pinned = q.moved = false;
-    q.keys_read = q.buttons_read = false;
-    q.keys_read_ms = q.buttons_read_ms = 0;
     q.screen_made = 0;
+    q.screen_up = true;
+    q.screen_ms = 0;
 }

@@ -1,25 +1,40 @@
 // The hand-over of the window's input to the game: one queue, in the order the player made them,
 // of pointer moves, button changes and typed keys. The window thread only puts in; the game thread
 // takes out, each time it reads the pointer, the buttons or the key store, and only what that read
-// is ready for. The game therefore sees the player's hand as it was, however fast:
+// is ready for, so the game sees the player's hand as it was, however fast.
 //
-// - A button change comes only with a read of the buttons, one change a read, and the pointer
-//   stays where that change was made until the game has read it once more (the pointer, as the
-//   toolkit's poll does after the buttons, or the buttons again): a press and a release are read
-//   where they were made, however soon the pointer moved on.
-// - While a button is held, moves come with any read; where the pointer moved before a change is
-//   read, a read of the buttons first shows the button still held at the latest place, and only
-//   the next one the change: a quick drag ends where it was let go, and a button left at once is
-//   drawn unpressed again.
-// - Keys and button changes keep the order they were made in: a key waits for the changes made
-//   before it, and a change for the keys typed before it to be taken. A screen that reads only
-//   one of the two is not held up by the other.
-// - A click acts on the screen it was made on: once the game puts up a new screen (a box, a
-//   question, a letter, a screen table, the main screen again), a press made before, or one that
-//   continues a double or multi-click begun before, is dropped together with its release. The
-//   release of a button the game holds down always arrives. Typed keys keep their type-ahead.
-// - At most MOUSE_WAITING_PRESSES presses wait; taps beyond them are dropped whole, so a burst
-//   leaves no backlog that makes the game deaf, and no button is ever left down in the game.
+// What each read takes, in one table:
+//
+//   read                 takes from the queue
+//   -------------------  -------------------------------------------------------------------------
+//   the pointer          the moves up to the next button change; a change read by the buttons
+//                        keeps its place until this read (or the next read of the buttons) has
+//                        shown it, so a press and a release are read where they were made
+//   the buttons          the moves, then the next button change, one a read; where the pointer
+//                        moved while a button was held, first the button held at the new place
+//                        and only with the next read the change (a quick drag ends where it was
+//                        let go, a button slid off at once is drawn unpressed again)
+//   the keys             the next key, once the game's key store is empty
+//
+// Keys and button changes keep the order they were made in, where a screen reads both kinds: the
+// reader says so (INPUT_READ_BOTH: the toolkit's poll, the ship's and the radar's controls). A key
+// then waits for the changes made before it, and a change for the keys typed before it, however
+// long the game was busy. A reader of one kind never waits for the other, so a click nobody reads
+// holds up no key.
+//
+// A click acts on the screen it was made on. The game says when it puts up a new screen (a box, a
+// question, a letter, the file requester, a screen table, the main screen again); the screen is up
+// from the game's first read after that (of the pointer, the buttons or the keys: the game reads
+// once the screen is drawn). Then:
+// - a press made before the new screen is dropped with its release;
+// - a press the window counts as continuing a double or multi-click begun before the new screen is
+//   dropped with its release when it was made less than DOUBLE_CLICK_TAIL_MS after the screen came
+//   up: the second press of a double click that closed the screen before. Made later, the player
+//   has seen the new screen and is answering it, whatever the desktop's double-click time.
+// The release of a button the game holds down always arrives. Typed keys keep their type-ahead.
+//
+// At most MOUSE_WAITING_PRESSES presses wait; taps beyond them are dropped whole, so a burst
+// leaves no backlog that makes the game deaf, and no button is ever left down in the game.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +43,10 @@ constexpr int32_t KEY_QUEUE_SIZE = 64;
 constexpr int32_t MOUSE_QUEUE_SIZE = 32;
 // A triple click made while the game is busy still arrives whole.
 constexpr int32_t MOUSE_WAITING_PRESSES = 3;
+// Too soon after a screen comes up for a player to have seen it: a double click's second press
+// comes 0.1 to 0.15 s after the first, a deliberate click on a new box a quarter of a second or
+// more after the box is there.
+constexpr uint32_t DOUBLE_CLICK_TAIL_MS = 200;
 
 enum MouseChange : int32_t {
     MOUSE_CHANGE_MOVE,
@@ -37,14 +56,16 @@ enum MouseChange : int32_t {
     MOUSE_CHANGE_RIGHT_UP,
 };
 
-// Window thread. clicks counts the presses of a multi-click (1 for a single press).
-void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t clicks = 1);
+// Window thread. clicks counts the presses of a multi-click (1 for a single press); made_ms is when
+// the change was made, on the platform's clock.
+void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t clicks, uint32_t made_ms);
 void input_push_key(uint32_t key, bool repeat);
 
-// Game thread: the reads of engine/input.cpp take what they are ready for first.
-enum InputRead : int32_t { INPUT_READ_POINTER, INPUT_READ_BUTTONS, INPUT_READ_KEYS };
-void input_queue_take(InputRead read);
-// The game has put up a new screen: clicks made before it are not for it.
+// Game thread: the reads of engine/input.cpp take what they are ready for first. A read made by a
+// screen that reads both the keys and the buttons adds INPUT_READ_BOTH.
+enum InputRead : int32_t { INPUT_READ_POINTER = 0, INPUT_READ_BUTTONS = 1, INPUT_READ_KEYS = 2, INPUT_READ_BOTH = 4 };
+void input_queue_take(int32_t read);
+// The game puts up a new screen: clicks made before it are not for it.
 void input_screen_changed();
 
 // Entries waiting, moves included (for tests).

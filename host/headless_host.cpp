@@ -32,13 +32,19 @@ void deliver_to_queue(const Event& e) {
     auto x = static_cast<uint32_t>(e.a);
     auto y = static_cast<uint32_t>(e.b);
     auto clicks = static_cast<uint32_t>(e.clicks);
+    // Each change is stamped with the moment it was scripted for, not the end of the sleep it
+    // came in.
     switch (e.kind) {
-        case HEADLESS_MOVE: input_push_mouse(MOUSE_CHANGE_MOVE, g_queue_x = x, g_queue_y = y); break;
-        case HEADLESS_LEFT_DOWN: input_push_mouse(MOUSE_CHANGE_LEFT_DOWN, g_queue_x = x, g_queue_y = y, clicks); break;
-        case HEADLESS_LEFT_UP: input_push_mouse(MOUSE_CHANGE_LEFT_UP, g_queue_x, g_queue_y); break;
-        case HEADLESS_RIGHT_DOWN: input_push_mouse(MOUSE_CHANGE_RIGHT_DOWN, g_queue_x = x, g_queue_y = y, clicks); break;
-        case HEADLESS_RIGHT_UP: input_push_mouse(MOUSE_CHANGE_RIGHT_UP, g_queue_x, g_queue_y); break;
-        case HEADLESS_KEY: input_push_key(static_cast<uint32_t>(e.a), false); break;
+        case HEADLESS_MOVE: input_push_mouse(MOUSE_CHANGE_MOVE, g_queue_x = x, g_queue_y = y, 1, e.at); break;
+        case HEADLESS_LEFT_DOWN:
+            input_push_mouse(MOUSE_CHANGE_LEFT_DOWN, g_queue_x = x, g_queue_y = y, clicks, e.at);
+            break;
+        case HEADLESS_LEFT_UP: input_push_mouse(MOUSE_CHANGE_LEFT_UP, g_queue_x, g_queue_y, 1, e.at); break;
+        case HEADLESS_RIGHT_DOWN:
+            input_push_mouse(MOUSE_CHANGE_RIGHT_DOWN, g_queue_x = x, g_queue_y = y, clicks, e.at);
+            break;
+        case HEADLESS_RIGHT_UP: input_push_mouse(MOUSE_CHANGE_RIGHT_UP, g_queue_x, g_queue_y, 1, e.at); break;
+        case HEADLESS_KEY: input_push_key(static_cast<uint32_t>(e.a), e.b != 0); break;
     }
 }
 

@@ -13,7 +13,7 @@ enum HeadlessEventKind : int32_t {
     HEADLESS_LEFT_UP,     // left button up
     HEADLESS_RIGHT_DOWN,  // pointer to (x, y), right button down
     HEADLESS_RIGHT_UP,    // right button up
-    HEADLESS_KEY,         // key code into the key slot
+    HEADLESS_KEY,         // key code into the key slot (through the queue, b = 1 for a held key's repeat)
 };
 
 // Back to virtual time 0 with no script, a silent voice and no device failure.

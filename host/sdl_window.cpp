@@ -129,7 +129,7 @@ void menu_result(const MenuResult& r) {
 void push_mouse(MouseChange change, int32_t fx, int32_t fy, uint32_t clicks = 1) {
     g_host.pointer_x = fx;
     g_host.pointer_y = fy;
-    input_push_mouse(change, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy), clicks);
+    input_push_mouse(change, static_cast<uint32_t>(fx), static_cast<uint32_t>(fy), clicks, platform_clock_ms());
 }
 
 // Frame coordinates of a client point: while the game holds a button, a point outside the frame

@@ -86,8 +86,9 @@ int32_t release(int32_t* code, int32_t* event_class) {
 int32_t gadget_poll_event(int32_t* code, int32_t* event_class) {
     g_last_key = 0;
     g_last_key_raw = 0;
-    if (key_slot_poll() != 0) {
-        auto c = static_cast<uint8_t>(key_slot_take() & 0xFF);
+    // The toolkit's screens read both kinds, so keys and clicks reach them in the order made.
+    if (key_slot_poll(READS_KEYS_AND_BUTTONS) != 0) {
+        auto c = static_cast<uint8_t>(key_slot_take(READS_KEYS_AND_BUTTONS) & 0xFF);
         g_last_key = c;
         g_last_key_raw = c;
         Gadget* field = g_active_entry_field;
@@ -105,7 +106,7 @@ int32_t gadget_poll_event(int32_t* code, int32_t* event_class) {
         g_last_key = 0;
     }
 
-    int32_t left = mouse_left_pressed();
+    int32_t left = mouse_left_pressed(READS_KEYS_AND_BUTTONS);
     *event_class = GADGET_EVENT_NONE;
     *code = 0;
     int32_t previous = g_previous_left_button;

@@ -40,7 +40,7 @@ bool update_gauge(int32_t value, int32_t* shown, void (*mark)(int32_t, uint32_t)
 }
 
 void read_mouse() {
-    if (mouse_left_pressed() == 0) return;
+    if (mouse_left_pressed(READS_KEYS_AND_BUTTONS) == 0) return;
     int32_t x = 0, y = 0;
     mouse_get_position(&x, &y);
     if (x < 282 || x > 312) return;
@@ -145,7 +145,7 @@ void control_panel_draw(int32_t model) {
 void controls_update(int32_t model, int32_t, int32_t gauge) {
     int32_t i = std::clamp(gauge, 0, 1);
     read_mouse();
-    while (key_slot_poll() != 0) act_on_key(key_slot_take());
+    while (key_slot_poll(READS_KEYS_AND_BUTTONS) != 0) act_on_key(key_slot_take(READS_KEYS_AND_BUTTONS));
     update_gauge(g_sim_rudder, &g_sim_gauge_shown_rudder[i], rudder_mark);
     update_gauge(g_sim_telegraph, &g_sim_gauge_shown_telegraph[i], telegraph_mark);
     bool speed_moved = update_gauge(g_sim_speed, &g_sim_gauge_shown_speed[i], speed_mark);

@@ -22,7 +22,7 @@ constexpr int32_t SOUND_ENGINE = 7;
 constexpr int32_t SOUND_CRASH = 6;
 
 void read_mouse(RadarRun* run) {
-    if (mouse_left_pressed() == 0) return;
+    if (mouse_left_pressed(READS_KEYS_AND_BUTTONS) == 0) return;
     int32_t x = 0, y = 0;
     mouse_get_position(&x, &y);
     if (x >= 185 && x <= 264 && y >= 155 && y <= 164) run->rudder = x - 225;
@@ -36,8 +36,8 @@ void pause_until_space() {
 }
 
 void read_key(RadarRun* run) {
-    if (key_slot_poll() == 0) return;
-    uint32_t key = key_slot_take();
+    if (key_slot_poll(READS_KEYS_AND_BUTTONS) == 0) return;
+    uint32_t key = key_slot_take(READS_KEYS_AND_BUTTONS);
     if (key == RADAR_KEY_PAUSE)
         pause_until_space();
     else

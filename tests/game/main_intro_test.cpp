@@ -9,6 +9,7 @@
 #include "game/state_reset.h"
 #include "engine/frame.h"
 #include "engine/picture.h"
+#include "game/game_file_dialog.h"
 #include "game/intro.h"
 #include "host/headless_host.h"
 #include "host/sound_library.h"
@@ -43,6 +44,29 @@ TEST_F(Intro, SpaceWaitingAfterTheTitleSkipsTheIntro) {
     EXPECT_EQ(headless_now(), TITLE_MS);
     std::vector<uint8_t> title = picture(9);
     EXPECT_EQ(std::memcmp(g_screen_buffer, title.data(), SCREEN_BYTES), 0);
+}
+
+// The window's hand: a click on the title (the one that gives the window its focus) that nothing
+// reads holds up no key. The space skips the title as it does alone, and the load question that
+// comes next waits for its own answer.
+TEST_F(Intro, AClickOnTheTitleAndThenTheSpaceSkipItAsTheSpaceAlone) {
+    struct Case {
+        const char* what;
+        bool click;
+    };
+    for (const Case c : {Case{"the space alone", false}, Case{"a click, then the space 0.15 s later", true}}) {
+        harness_start_engine();
+        all_state_reset();
+        headless_input_through_queue(true);
+        if (c.click) headless_script_click(100, 160, 100);
+        headless_script(250, HEADLESS_KEY, ' ');
+        constexpr uint32_t kAnswerMs = TITLE_MS + 5000;
+        headless_script(kAnswerMs, HEADLESS_KEY, 'n');
+        play_title_and_intro();
+        EXPECT_EQ(headless_now(), TITLE_MS) << c.what;
+        EXPECT_EQ(load_game_dialog(), 3) << c.what;
+        EXPECT_GE(headless_now(), kAnswerMs) << c.what << ": the question was answered before it was seen";
+    }
 }
 
 TEST_F(Intro, KeysWaitingBeforeTheTitleAreDiscarded) {

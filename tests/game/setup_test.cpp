@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/frame.h"
+#include "engine/input.h"
 #include "engine/picture.h"
 #include "engine/save_stack.h"
 #include "game/state_reset.h"
@@ -443,6 +444,79 @@ TEST_F(SetupArrows, MoveTheDurationByTwoAcrossAndOneDown) {
         setup_new_game();
         EXPECT_EQ(g_playing_duration, c.duration);
         EXPECT_EQ(g_difficulty, 0) << "no further dialog";
+    }
+}
+
+// OK of the duration dialog and then OK of the difficulty dialog, which comes up at the same spot,
+// clicked through the window's queue. A double click on the first answers nothing in the second;
+// a click on the second made once the player has seen it acts, even where the desktop counts it as
+// continuing the first click (a double-click time of one second).
+struct ClickThroughCase {
+    const char* what;
+    int32_t second_at;  // when the second press is made: after the first one (> 0), or after the
+                        // difficulty dialog is up (< 0, negated)
+    int32_t dx;         // to the side of the first one
+    int32_t difficulty; // 0: the difficulty dialog still waits
+};
+
+const ClickThroughCase kClickThroughCases[] = {
+    {"a double click, 120 ms", 120, 0, 0},
+    {"a double click, 150 ms", 150, 0, 0},
+    {"a click 0.25 s after the next dialog is up", -250, 0, 2},
+    {"a click 0.25 s after the next dialog is up, 16 px to the side", -250, 16, 2},
+    {"a click 0.6 s after the next dialog is up", -600, 0, 2},
+};
+
+struct ClickThroughHand {
+    const ClickThroughCase* c;
+    uint32_t up_ms;
+};
+
+constexpr int32_t kOkX = 20, kOkY = 194;
+
+void click_through_hand(void* context) {
+    auto* hand = static_cast<ClickThroughHand*>(context);
+    uint32_t now = headless_now();
+    if (hand->up_ms == 0 && stage_on_screen() == DIFFICULTY) {
+        hand->up_ms = now;
+        if (hand->c->second_at < 0) {
+            uint32_t at = now + static_cast<uint32_t>(-hand->c->second_at);
+            headless_script(at, HEADLESS_LEFT_DOWN, kOkX + hand->c->dx, kOkY, 2);
+            headless_script(at + 10, HEADLESS_LEFT_UP);
+        }
+    }
+    // The remark after the difficulty is answered; then the player stops the set-up.
+    if (stage_on_screen() == BOX && headless_pending_events() == 0) headless_script(now, HEADLESS_KEY, 13);
+    if (hand->up_ms != 0 && now > hand->up_ms + 2000) g_quit = 1;
+    if (now > GIVE_UP_MS) {
+        std::fprintf(stderr, "%s: the set-up waits at the %s screen\n", hand->c->what, kStageNames[stage_on_screen()]);
+        std::_Exit(3);
+    }
+}
+
+class SetupClickThrough : public Setup {};
+
+TEST_F(SetupClickThrough, ADoubleClickAnswersNothingInTheNextDialogAClickMadeOnceItIsSeenActs) {
+    for (const ClickThroughCase& c : kClickThroughCases) {
+        SCOPED_TRACE(c.what);
+        all_state_reset();
+        input_reset();
+        ClickThroughHand hand{&c, 0};
+        headless_set_sleep_hook(click_through_hand, &hand);
+        headless_input_through_queue(true);
+        uint32_t first = headless_now() + 500;
+        headless_script(first, HEADLESS_LEFT_DOWN, kOkX, kOkY);
+        headless_script(first + 10, HEADLESS_LEFT_UP);
+        if (c.second_at > 0) {
+            uint32_t at = first + static_cast<uint32_t>(c.second_at);
+            headless_script(at, HEADLESS_LEFT_DOWN, kOkX + c.dx, kOkY, 2);
+            headless_script(at + 10, HEADLESS_LEFT_UP);
+        }
+        setup_new_game();
+        EXPECT_EQ(g_playing_duration, -1) << "the first click took the duration offered";
+        EXPECT_NE(hand.up_ms, 0u) << "the difficulty dialog came up";
+        EXPECT_EQ(g_difficulty, c.difficulty);
+        EXPECT_EQ(headless_pending_events(), 0u);
     }
 }
 

@@ -41,13 +41,13 @@ TEST(MouseBurst, WhatDoesNotFitIsDroppedAsWholeTaps) {
     };
     for (const Case& c : cases) {
         harness_start_engine();
-        if (c.held != 0) input_push_mouse(press_of(c.held), 5, 5);
+        if (c.held != 0) input_push_mouse(press_of(c.held), 5, 5, 1, 0);
         for (int32_t i = 0; i < c.taps; ++i) {
             auto x = static_cast<uint32_t>(10 + i);
-            input_push_mouse(press_of(c.tapped), x, 50, static_cast<uint32_t>(i + 1));
-            input_push_mouse(release_of(c.tapped), x, 50);
+            input_push_mouse(press_of(c.tapped), x, 50, static_cast<uint32_t>(i + 1), 0);
+            input_push_mouse(release_of(c.tapped), x, 50, 1, 0);
         }
-        if (c.held != 0) input_push_mouse(release_of(c.held), 5, 5);
+        if (c.held != 0) input_push_mouse(release_of(c.held), 5, 5, 1, 0);
 
         // The game's polls: the buttons, then the pointer.
         std::string seen;
@@ -76,11 +76,11 @@ TEST(MouseBurst, WhatDoesNotFitIsDroppedAsWholeTaps) {
     }
 }
 
-// The game thread polls flat out (the keys, the buttons and, on passes picked at random, the
-// pointer) while the window puts in many random changes of both buttons, each followed by a move
-// elsewhere, and keys between them: the game must see every button state and every key, in the
-// order they were made, and where it reads the pointer right after the buttons, the place where
-// that change was made, not where the pointer went next.
+// The game thread polls flat out as a screen that reads both kinds (the keys, the buttons and, on
+// passes picked at random, the pointer) while the window puts in many random changes of both
+// buttons, each followed by a move elsewhere, and keys between them: the game must see every button
+// state and every key, in the order they were made, and where it reads the pointer right after the
+// buttons, the place where that change was made, not where the pointer went next.
 TEST(MouseHandshake, AReaderPollingFlatOutSeesEveryStateAndKeyInOrderAndInPlace) {
     harness_start_engine();
     constexpr int32_t kChanges = 200000;
@@ -96,8 +96,9 @@ TEST(MouseHandshake, AReaderPollingFlatOutSeesEveryStateAndKeyInOrderAndInPlace)
         std::mt19937 passes(11);
         for (;;) {
             bool finished = done.load(std::memory_order_acquire);
-            if (key_slot_pending() != 0) seen.push_back(Seen{0x100 + key_slot_take(), -1, -1});
-            uint32_t buttons = mouse_get_buttons();
+            if (key_slot_pending(READS_KEYS_AND_BUTTONS) != 0)
+                seen.push_back(Seen{0x100 + key_slot_take(READS_KEYS_AND_BUTTONS), -1, -1});
+            uint32_t buttons = mouse_get_buttons(READS_KEYS_AND_BUTTONS);
             Seen s{buttons, -1, -1};
             if ((passes() & 1) != 0) mouse_get_position(&s.x, &s.y);
             if (buttons != last) seen.push_back(s);
@@ -123,8 +124,8 @@ TEST(MouseHandshake, AReaderPollingFlatOutSeesEveryStateAndKeyInOrderAndInPlace)
         uint32_t button = (rng() & 1) != 0 ? MOUSE_LEFT : MOUSE_RIGHT;
         bool down = (state & button) != 0;
         auto x = static_cast<uint32_t>(i % 320);
-        input_push_mouse(down ? release_of(button) : press_of(button), x, 0);
-        input_push_mouse(MOUSE_CHANGE_MOVE, (x + 7) % 320, 1);
+        input_push_mouse(down ? release_of(button) : press_of(button), x, 0, 1, 0);
+        input_push_mouse(MOUSE_CHANGE_MOVE, (x + 7) % 320, 1, 1, 0);
         state ^= button;
         made.push_back(state);
         place.push_back(x);

@@ -24,12 +24,13 @@ struct ClickCase {
     const char* what;
     // Options, then the player's hand, each "<ms>:<what>": D x y / U x y press / release the left
     // button (a second number after D's place counts the clicks of a multi-click: "D2"), M x y a
-    // move, K text typed one key every 12 ms from there.
+    // move, K text typed one key every 12 ms from there, KR the same as a held key's repeats.
     //   slider  a horizontal slider 31 at (100, 50), 102 x 12, with a knob of half its body
     //   fields  entry fields 44 at (60, 85) and 45 at (60, 100), the first one active
     //   closes  button 77 closes its screen: the game puts up a new one after its release
     //   quiet   clicks that hit no gadget are not listed
     //   busy N  the game does something else for N ms before it polls
+    //   pause T N  the game polls until T, then does something else for N ms
     //   burst N N taps on an empty spot, 5 ms apart from 0 ms, one multi-click
     const char* script;
     int32_t until_ms;  // the game polls until then
@@ -57,13 +58,14 @@ class WindowClicks : public UiTest, public testing::WithParamInterface<ClickCase
 };
 
 // Puts the player's hand on the virtual clock; returns the options.
-std::string script_hand(const char* script, int32_t* busy) {
+std::string script_hand(const char* script, int32_t* busy, int32_t pause[2]) {
     std::istringstream in(script);
     std::string step, options;
     while (in >> step) {
         size_t colon = step.find(':');
         if (colon == std::string::npos) {
             if (step == "busy") in >> *busy;
+            if (step == "pause") in >> pause[0] >> pause[1];
             if (step == "burst") {
                 int32_t taps = 0;
                 in >> taps;
@@ -78,11 +80,11 @@ std::string script_hand(const char* script, int32_t* busy) {
         }
         auto at = static_cast<uint32_t>(std::stoi(step.substr(0, colon)));
         std::string what = step.substr(colon + 1);
-        if (what == "K") {
+        if (what == "K" || what == "KR") {
             std::string text;
             in >> text;
             for (char c : text) {
-                headless_script(at, HEADLESS_KEY, static_cast<unsigned char>(c));
+                headless_script(at, HEADLESS_KEY, static_cast<unsigned char>(c), what == "KR" ? 1 : 0);
                 at += 12;
             }
             continue;
@@ -99,8 +101,9 @@ std::string script_hand(const char* script, int32_t* busy) {
 TEST_P(WindowClicks, ActsOnceWhereAndWhenItWasMade) {
     const ClickCase& c = GetParam();
     int32_t busy = 0;
+    int32_t pause[2] = {0, 0};
     headless_input_through_queue(true);
-    std::string options = script_hand(c.script, &busy);
+    std::string options = script_hand(c.script, &busy, pause);
     auto has = [&](const char* option) { return options.find(option) != std::string::npos; };
     gadget_add(&button_);
     if (has("slider")) gadget_add(&slider_);
@@ -120,6 +123,10 @@ TEST_P(WindowClicks, ActsOnceWhereAndWhenItWasMade) {
         last_event = headless_now();
     };
     while (headless_now() < static_cast<uint32_t>(c.until_ms)) {
+        if (pause[1] > 0 && headless_now() >= static_cast<uint32_t>(pause[0])) {
+            headless_advance(static_cast<uint32_t>(pause[1]));
+            pause[1] = 0;
+        }
         input_poll();
         std::string place = "@" + std::to_string(g_pointer_x) + "," + std::to_string(g_pointer_y);
         if (g_pressed_gadget_id != 0) add("DOWN " + std::to_string(g_pressed_gadget_id) + place);
@@ -162,6 +169,10 @@ const ClickCase kClickCases[] = {
      "fields 0:K Bertold 90:D 70 104 95:U 70 104", 1500, "DOWN -@70,104 | UP -@70,104 a=Bertold b=", 0},
     {"keys typed before a click come before it, keys after it after it",
      "0:K ab 30:D 60 50 35:U 60 50 40:K de", 1000, "KEY a | KEY b | DOWN 77@60,50 | UP 77@60,50 | KEY d | KEY e .", 0},
+    {"a click into the next field and keys typed while the game is busy: the keys land in that field",
+     "fields pause 100 300 150:D 70 104 160:U 70 104 180:K cd", 1500, "DOWN -@70,104 | UP -@70,104 a= b=cd", 0},
+    {"a held key's repeat made after a click comes after it",
+     "busy 300 0:K x 30:KR x 50:D 60 50 60:U 60 50 90:KR x", 1000, "KEY x | DOWN 77@60,50 | UP 77@60,50 | KEY x .", 0},
     // A click acts on the screen it was made on.
     {"a double click on a button that closes its screen: the second click is not for the next one",
      "closes 10:D 60 50 20:U 60 50 150:D2 60 50 160:U 60 50", 900, "DOWN 77@60,50 | UP 77@60,50 .", 0},
@@ -170,6 +181,22 @@ const ClickCase kClickCases[] = {
      "DOWN 77@60,50 | UP 77@60,50 .", 0},
     {"a click after the new screen is up acts on it", "closes 10:D 60 50 20:U 60 50 900:D 60 50 910:U 60 50", 1400,
      "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
+    // The screen closes at 180 ms, when the game reads the release, and the next one is up at once.
+    {"a second click counted as a double click, made just after the next screen is up, answers nothing",
+     "closes 10:D 60 50 20:U 60 50 250:D2 60 50 260:U 60 50", 900, "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"a single click made just after the next screen is up acts on it",
+     "closes 10:D 60 50 20:U 60 50 250:D 60 50 260:U 60 50", 900,
+     "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"a second click counted as a double click, made a quarter of a second after the next screen is up, acts on it",
+     "closes 10:D 60 50 20:U 60 50 430:D2 60 50 440:U 60 50", 900,
+     "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
+    // The screens come up at 180, 600 and 1020 ms.
+    {"a chain of screens clicked through at one spot, each click a quarter of a second after its screen is up",
+     "closes 10:D 60 50 20:U 60 50 430:D2 60 50 440:U 60 50 850:D3 60 50 860:U 60 50 1270:D4 60 50 1280:U 60 50",
+     1600,
+     "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | "
+     "UP 77@60,50 .",
+     0},
     {"keys typed ahead are kept across a new screen", "closes 10:D 60 50 12:U 60 50 14:K xz", 900,
      "DOWN 77@60,50 | UP 77@60,50 | KEY x | KEY z .", 0},
     {"a triple click made while the game is busy on its screen acts fully",
