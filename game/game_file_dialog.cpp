@@ -13,14 +13,17 @@ namespace {
 constexpr int32_t kBoxKind = 1;
 constexpr char kExtension[] = ".trp";
 
-// Asks for a file name with the title; true when one was chosen (it then ends in ".trp").
+// Asks for a file name with the title; true when one was chosen (it then ends in ".trp"). A name
+// with no room left for ".trp" counts as none chosen: cut short, it could name another game.
 bool ask_name(TextId title) {
     const char* lines[] = {lang_text(title), nullptr};
     g_game_file_name[0] = '\0';
     ask_game_file_name(lines);
-    if (g_game_file_name[0] == '\0') return false;
     size_t n = std::strlen(g_game_file_name);
-    if (n + sizeof kExtension > sizeof g_game_file_name) n = sizeof g_game_file_name - sizeof kExtension;
+    if (n == 0 || n + sizeof kExtension > sizeof g_game_file_name) {
+        g_game_file_name[0] = '\0';
+        return false;
+    }
     std::memcpy(g_game_file_name + n, kExtension, sizeof kExtension);
     return true;
 }

@@ -15,6 +15,8 @@ GadgetText g_file_slot_texts[FILE_SLOTS] = {
 };
 void* (*g_file_node_alloc)(size_t size) = std::malloc;
 
+static_assert(sizeof(DosFind::name) == sizeof(FileListNode::name), "a node holds every name a search gives");
+
 void file_list_build(const char* pattern) {
     g_file_count = 0;
     g_file_list = nullptr;

@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/file_requester.h"
 #include "ui/gadget.h"
 
 constexpr int32_t FILE_SLOTS = 5;
 
 struct FileListNode {
     FileListNode* next;
-    char name[256];
+    char name[FILE_LIST_NAME_SIZE];
 };
 
 extern FileListNode* g_file_list;  // null = empty; the reverse of the directory search's order

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 #include "engine/draw.h"
 #include "engine/font.h"
@@ -95,10 +94,32 @@ void list_files(const char* drawer_buf, int32_t* shown_first) {
     g_knob_image.height = static_cast<int16_t>(std::max(1, 290 / g_file_count));
 }
 
-// A slot's name into the file field, cut to what the field holds.
+// The name of the slot last picked, whole, and what the pick put into the file field. While the
+// field still holds that text, the pick is the file meant: the field may show only part of it.
+char g_picked_name[FILE_LIST_NAME_SIZE] = "";
+char g_picked_field[FILE_FIELD_SIZE] = "";
+
+// A slot's name into the file field. A name longer than the field loses its extension first, as
+// typed names are given without one, and is then cut to the field; an empty slot empties it.
 void take_slot(int32_t slot, char* file_buf) {
     const char* name = g_file_slot_texts[slot].text != nullptr ? g_file_slot_texts[slot].text : "";
-    std::snprintf(file_buf, FILE_FIELD_SIZE, "%s", name);
+    std::snprintf(g_picked_name, sizeof g_picked_name, "%s", name);
+    size_t shown = std::strlen(g_picked_name);
+    if (shown >= static_cast<size_t>(FILE_FIELD_SIZE)) {
+        const char* dot = std::strrchr(g_picked_name, '.');
+        if (dot != nullptr && dot != g_picked_name) shown = static_cast<size_t>(dot - g_picked_name);
+        shown = std::min(shown, static_cast<size_t>(FILE_FIELD_SIZE - 1));
+    }
+    std::memcpy(file_buf, g_picked_name, shown);
+    file_buf[shown] = '\0';
+    std::memcpy(g_picked_field, file_buf, shown + 1);
+}
+
+// The file name the requester returns: the slot picked, whole, while the field shows it unchanged,
+// else what the field holds.
+const char* chosen_file_name(const char* file_buf) {
+    bool picked = g_picked_name[0] != '\0' && std::strcmp(file_buf, g_picked_field) == 0;
+    return picked ? g_picked_name : file_buf;
 }
 
 void draw_frame(const char* title) {
@@ -120,6 +141,8 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
     screen_area_push(3, 9, 316, 117);
 
     g_list_slider_info = SliderInfo{SLIDER_VERTICAL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    g_picked_name[0] = '\0';
+    g_picked_field[0] = '\0';
     for (GadgetText& slot : g_file_slot_texts) slot.text = "";
     int32_t shown_first = 0;
     list_files(drawer_buf, &shown_first);
@@ -198,15 +221,16 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
     gadgets_refresh();
     input_screen_changed();
 
+    // The drive and directory are part of the drawer's 77 characters and a listed name has at most
+    // 255, so the path always fits whole; were it ever too long, nothing is chosen rather than a
+    // name cut short, which could be another file.
     char drive[DOS_MAX_DRIVE];
     char dir[DOS_MAX_DIR];
     dos_splitpath(drawer_buf, drive, dir, nullptr, nullptr);
-    size_t used = 0;
-    for (const char* part : {static_cast<const char*>(drive), static_cast<const char*>(dir), static_cast<const char*>(file_buf)}) {
-        size_t n = std::min(std::strlen(part), static_cast<size_t>(FILE_REQUESTER_PATH_SIZE - 1) - used);
-        std::memcpy(path_out + used, part, n);
-        used += n;
+    int n = std::snprintf(path_out, FILE_REQUESTER_PATH_SIZE, "%s%s%s", drive, dir, chosen_file_name(file_buf));
+    if (n < 0 || n >= FILE_REQUESTER_PATH_SIZE) {
+        path_out[0] = '\0';
+        result = 0;
     }
-    path_out[used] = '\0';
     return result;
 }

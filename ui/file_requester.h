@@ -13,11 +13,18 @@ enum : uint16_t {
     FILE_REQ_FILE = 30411,
 };
 
-constexpr int32_t FILE_FIELD_SIZE = 13;      // 12 characters
-constexpr int32_t DRAWER_FIELD_SIZE = 78;    // 77 characters
-constexpr int32_t FILE_REQUESTER_PATH_SIZE = 128;
+constexpr int32_t FILE_FIELD_SIZE = 13;       // 12 characters
+constexpr int32_t DRAWER_FIELD_SIZE = 78;     // 77 characters
+constexpr int32_t FILE_LIST_NAME_SIZE = 256;  // a listed name: 255 characters, as a directory gives them
+// The drawer's drive and directory (part of its 77 characters) and a listed name, whole.
+constexpr int32_t FILE_REQUESTER_PATH_SIZE = DRAWER_FIELD_SIZE - 1 + FILE_LIST_NAME_SIZE;
 
 // file_buf (FILE_FIELD_SIZE bytes) and drawer_buf (DRAWER_FIELD_SIZE bytes, also the pattern
 // listed) are edited in place. path_out (FILE_REQUESTER_PATH_SIZE bytes) receives the drawer's
 // drive and directory followed by the file name, on Cancel too. 1 for OK, 0 for Cancel.
+//
+// A slot picked puts its name into the file field; a name longer than the field is shown without
+// its extension (the part from its last '.'), cut to the field if still too long. As long as the
+// field holds just what the pick put there, the file name in path_out is the listed name whole,
+// so the file picked is the file named even when the field cannot show all of it.
 int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char* path_out);

@@ -1,6 +1,5 @@
 #include "ui/game_file_name.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -14,6 +13,8 @@ namespace {
 
 constexpr char kExtension[] = ".trp";
 constexpr size_t kExtensionLength = sizeof kExtension - 1;
+// Any path the requester returns fits whole, and so does that path with the ending put back.
+static_assert(sizeof g_game_file_name >= FILE_REQUESTER_PATH_SIZE + kExtensionLength);
 
 // True when the path ends in ".trp" in any case, as the file layer matches names.
 bool ends_in_extension(const char* path, size_t n) {
@@ -35,7 +36,6 @@ void ask_game_file_name(TextLines lines) {
         // in a folder or file name is part of that name ("games.old\v1.2.trp" is "games.old\v1.2").
         size_t n = std::strlen(path);
         if (ends_in_extension(path, n)) n -= kExtensionLength;
-        n = std::min(n, sizeof g_game_file_name - 1);
         std::memcpy(g_game_file_name, path, n);
         g_game_file_name[n] = '\0';
     } else {

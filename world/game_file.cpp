@@ -18,6 +18,9 @@ constexpr uint32_t kChecksumStart = 140557;
 constexpr uint32_t kChecksumFactor = 174321;
 constexpr uint32_t kChecksumStep = 1234;
 constexpr uint32_t kChecksumMask = 0xFFA4;
+// Room for the longest path the file requester gives (a drawer's folder, a listed name and ".trp")
+// and ".new", with plenty to spare.
+constexpr size_t kTemporaryNameSize = 512;
 
 uint32_t checksum_next(uint32_t c) {
     return c * kChecksumFactor + kChecksumStep;
@@ -87,9 +90,11 @@ void write_game(Writer* w) {
     write_bytes(w, kTrailer, sizeof kTrailer);
 }
 
-// The name the save is written under until it is complete.
-void temporary_name(const char* path, char* out, size_t size) {
-    std::snprintf(out, size, "%s.new", path);
+// The name the save is written under until it is complete; false when it does not fit in out. A
+// cut name could be another file, which the save would remove and then rename over the game.
+bool temporary_name(const char* path, char* out, size_t size) {
+    int n = std::snprintf(out, size, "%s.new", path);
+    return n >= 0 && static_cast<size_t>(n) < size;
 }
 
 // ---- Reading ----------------------------------------------------------------------------------
@@ -262,8 +267,8 @@ int32_t game_file_time_left(int32_t now_seconds) {
 }
 
 int32_t save_game_file(const char* path) {
-    char temp[256];
-    temporary_name(path, temp, sizeof temp);
+    char temp[kTemporaryNameSize];
+    if (!temporary_name(path, temp, sizeof temp)) return GAME_SAVE_FAILED;
     // What a save killed half way left under the temporary name goes first: the new file is made
     // afresh, never written through whatever stands there.
     dos_unlink(temp);

@@ -36,7 +36,8 @@ int32_t game_file_time_left(int32_t now_seconds);
 
 // Writes the game to path. The file is written under a temporary name (path + ".new", removed
 // first should a killed save have left one) and renamed over path only once it is complete and on
-// disk, so a failed save leaves the previous file as it was. 0 saved, 1 failed.
+// disk, so a failed save leaves the previous file as it was. A path too long for its temporary
+// name to be held whole fails before anything is touched. 0 saved, 1 failed.
 int32_t save_game_file(const char* path);
 // Reads a game from path. Only when the whole file is good does it replace the game in progress
 // (the old game's ships are freed); on any failure the shipowners, their ships and the game-wide

@@ -178,6 +178,9 @@ TEST_F(GameFileDialog, AFailedSaveShowsItsMessage) {
 // with dots in their names. A typed '.' deletes in an entry field, so names with dots come from
 // the list: the file picked is the file written or read, by Save As, by Load from the menu and by
 // the load at the start, and every file saved loads back.
+//
+// Names longer than the requester's 12-character field go the same way: games.old holds
+// abcdefghijkl.trp beside abcdefghijklmn.trp, whose name cut to the field would be the other game.
 
 enum class Via { save, menu_load, start_load };
 
@@ -206,7 +209,8 @@ class DottedNames : public GameFileDialog, public testing::WithParamInterface<Do
         fs::remove("games/known.trp");
         fs::create_directory("games.old");
         for (const char* file : {"games\\v1.trp", "games\\v1.2.trp", "games\\GAME.SAV.TRP", "games.old\\v1.trp",
-                                 "games.old\\save1.trp"})
+                                 "games.old\\save1.trp", "games.old\\abcdefghijkl.trp",
+                                 "games.old\\abcdefghijklmn.trp"})
             ASSERT_EQ(save_game_file(file), GAME_SAVE_OK);
         known_ = game_bytes();
         make_other_game();
@@ -313,5 +317,39 @@ const DottedName kDottedNames[] = {
      "games.old/save1.trp", "games.old\\save1.trp"},
 };
 INSTANTIATE_TEST_SUITE_P(GameFileDialog, DottedNames, testing::ValuesIn(kDottedNames), CaseName());
+
+const DottedName kLongNames[] = {
+    {"Save As a typed name of nine letters", Via::save, "games\\*.trp", "abcdefghi", "games/abcdefghi.trp",
+     "games\\abcdefghi.trp"},
+    {"Save As a typed name of ten letters", Via::save, "games\\*.trp", "abcdefghij", "games/abcdefghij.trp",
+     "games\\abcdefghij.trp"},
+    {"Save As a typed name of twelve letters", Via::save, "games\\*.trp", "abcdefghijkl", "games/abcdefghijkl.trp",
+     "games\\abcdefghijkl.trp"},
+    {"Save As a listed name whose cut name is another game", Via::save, "games.old\\*.trp", nullptr,
+     "games.old/abcdefghijklmn.trp", "games.old\\abcdefghijklmn.trp"},
+    {"Save As the listed name the longer one is shown as", Via::save, "games.old\\*.trp", nullptr,
+     "games.old/abcdefghijkl.trp", "games.old\\abcdefghijkl.trp"},
+    {"Load a listed name longer than the field from the menu", Via::menu_load, "games\\*.trp", nullptr,
+     "games/a-very-long-game-name.trp", "games\\a-very-long-game-name.trp"},
+    {"Load a listed name whose cut name is another game", Via::menu_load, "games.old\\*.trp", nullptr,
+     "games.old/abcdefghijklmn.trp", "games.old\\abcdefghijklmn.trp"},
+    {"Load at the start a listed name whose cut name is another game", Via::start_load,
+     "games.old\\*.trp", nullptr, "games.old/abcdefghijklmn.trp", "games.old\\abcdefghijklmn.trp"},
+};
+INSTANTIATE_TEST_SUITE_P(LongNames, DottedNames, testing::ValuesIn(kLongNames), CaseName());
+
+// The longest drawer the requester takes with the longest name a directory lists: the game loads.
+TEST_F(DottedNames, TheLongestDrawerAndListedNameLoad) {
+    const std::string dir(DRAWER_FIELD_SIZE - 1 - 6, 'd');  // the drawer ends in \*.trp
+    const std::string name = std::string(251, 'n') + ".trp";
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    harness_write_file(dir + "/" + name, other_);
+    clear_game();
+    load(Via::menu_load, (dir + "\\*.trp").c_str(), nullptr, (dir + "/" + name).c_str());
+    EXPECT_EQ(std::string(g_game_file_name), dir + "\\" + name);
+    EXPECT_EQ(which(game_bytes()), "the other game");
+    fs::remove_all(dir);
+}
 
 }  // namespace

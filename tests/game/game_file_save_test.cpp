@@ -79,6 +79,45 @@ TEST_F(GameFileSave, TheNewFileIsOnDiskBeforeItReplacesTheOldOne) {
     EXPECT_EQ(harness_read_file("games/mine.trp"), expected);
 }
 
+// Paths longer than 255 characters, with another file under the first 255 of them: the temporary
+// name is the whole path and ".new", and a path too long for that is refused, never cut short.
+struct LongPathCase {
+    const char* what;
+    std::string folder;  // made under games/
+    std::string name;
+    int32_t result;
+};
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.what; }
+
+class LongPath : public GameFileSave, public testing::WithParamInterface<LongPathCase> {};
+
+TEST_P(LongPath, LeavesEveryOtherFileAlone) {
+    const LongPathCase& c = GetParam();
+    const std::string folder = "games/" + c.folder;
+    fs::create_directories(folder);
+    const std::string path = folder + "/" + c.name;
+    ASSERT_GT(path.size(), 255u);
+    const std::string cut = path.substr(0, 255);
+    harness_write_file(cut, "another file");
+    std::string expected = known_game_file();
+    int32_t result = save_game_file(path.c_str());
+    EXPECT_EQ(result, c.result);
+    if (result == GAME_SAVE_OK) {
+        EXPECT_TRUE(harness_read_file(path) == expected) << "the game is saved under its name";
+    }
+    EXPECT_EQ(harness_read_file(cut), "another file");
+    int32_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator("games")) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, result == GAME_SAVE_OK ? 2 : 1) << "no temporary file is left";
+}
+
+const LongPathCase kLongPaths[] = {
+    {"saved whole", std::string(200, 'd'), std::string(60, 'a') + ".trp", GAME_SAVE_OK},
+    {"too long to be held", std::string(200, 'd') + "/" + std::string(200, 'e'), std::string(120, 'a') + ".trp",
+     GAME_SAVE_FAILED},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LongPath, testing::ValuesIn(kLongPaths), CaseName());
+
 // What a save killed half way may have left under the temporary name of the next one.
 struct StaleCase {
     const char* what;

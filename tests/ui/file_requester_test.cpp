@@ -1,6 +1,6 @@
 // The file requester over a real directory: what is listed, the slider's knob and paging, the keys
-// that copy a slot, Enter in the two fields, cancelling, the returned path and names cut to the
-// file field; and ask_game_file_name on top of it.
+// that copy a slot, Enter in the two fields, cancelling, the returned path, names shown cut in the
+// file field and still returned whole; and ask_game_file_name on top of it.
 #include "ui/file_requester.h"
 
 #include <gtest/gtest.h>
@@ -250,12 +250,93 @@ TEST_F(FileRequester, AnyOtherKeyWithNoFieldActiveReactivatesTheDrawer) {
     EXPECT_STREQ(file_, "");
 }
 
-TEST_F(FileRequester, ALongListedNameIsCutWhenASlotIsClicked) {
-    make_file("games/averyveryverylongname.trp");
-    headless_script_click(200, 100, 35);  // slot 0
-    headless_script_click(400, OK_X, OK_Y);
+// Picking slots: what the file field shows, and the path that comes back. A listed name longer than
+// the field is shown without its extension (cut to the field when still too long), and the path
+// still names that file as long as the field holds what the pick put there.
+struct PickCase {
+    const char* what;
+    const char* drawer;
+    std::vector<std::string> files;  // in games/
+    std::vector<std::string> picks;  // listed names picked in turn; "" is an empty slot
+    bool by_key;                     // the slot's key, else a click on the slot
+    const char* typed;               // typed into the field after the picks (keys only)
+    const char* field;
+    const char* path;
+};
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.what; }
+
+class PickingASlot : public FileRequester, public testing::WithParamInterface<PickCase> {};
+
+TEST_P(PickingASlot, ShowsTheNameAndReturnsTheFilePicked) {
+    const PickCase& c = GetParam();
+    std::strcpy(drawer_, c.drawer);
+    for (const std::string& f : c.files) make_file("games/" + f);
+    std::vector<std::string> names = listed(c.drawer);
+    headless_script(100, HEADLESS_KEY, 13);  // the drawer field ends; the file field is active
+    uint32_t t = 300;
+    for (const std::string& pick : c.picks) {
+        auto at = std::find(names.begin(), names.end(), pick);
+        int32_t slot = pick.empty() ? FILE_SLOTS - 1 : static_cast<int32_t>(at - names.begin());
+        ASSERT_LT(slot, FILE_SLOTS) << pick;
+        if (c.by_key) {
+            headless_script(t, HEADLESS_KEY, ';' + slot);
+        } else {
+            headless_script_click(t, 100, 35 + 10 * slot);
+        }
+        t += 200;
+    }
+    if (c.typed != nullptr) {
+        headless_script_text(t, c.typed);
+        t += 100 * static_cast<uint32_t>(std::strlen(c.typed)) + 200;
+        headless_script(t, HEADLESS_KEY, 13);  // ends the field
+        t += 200;
+    }
+    headless_script_click(t, OK_X, OK_Y);
     EXPECT_EQ(run(), 1);
-    EXPECT_STREQ(file_, "averyveryver");
+    EXPECT_STREQ(file_, c.field);
+    EXPECT_STREQ(path_, c.path);
+}
+
+const PickCase kPicks[] = {
+    {"a name that fits is shown whole", "games\\*.trp", {"v1.2.trp"}, {"v1.2.trp"}, false, nullptr, "v1.2.trp",
+     "games\\v1.2.trp"},
+    {"a ten-letter name is shown without its extension", "games\\*.trp", {"abcdefghij.trp"}, {"abcdefghij.trp"},
+     false, nullptr, "abcdefghij", "games\\abcdefghij.trp"},
+    {"the same picked by its key", "games\\*.trp", {"abcdefghij.trp"}, {"abcdefghij.trp"}, true, nullptr,
+     "abcdefghij", "games\\abcdefghij.trp"},
+    {"a longer name is cut to the field", "games\\*.trp", {"averyveryverylongname.trp"},
+     {"averyveryverylongname.trp"}, false, nullptr, "averyveryver", "games\\averyveryverylongname.trp"},
+    {"a long name without an extension", "games\\*", {"abcdefghijklmnop"}, {"abcdefghijklmnop"}, false, nullptr,
+     "abcdefghijkl", "games\\abcdefghijklmnop"},
+    {"two names the field shows alike, the second picked", "games\\*.trp",
+     {"abcdefghijkl.trp", "abcdefghijklmn.trp"}, {"abcdefghijkl.trp", "abcdefghijklmn.trp"}, true, nullptr,
+     "abcdefghijkl", "games\\abcdefghijklmn.trp"},
+    {"two names the field shows alike, the first picked", "games\\*.trp",
+     {"abcdefghijkl.trp", "abcdefghijklmn.trp"}, {"abcdefghijklmn.trp", "abcdefghijkl.trp"}, true, nullptr,
+     "abcdefghijkl", "games\\abcdefghijkl.trp"},
+    {"an edited pick is the name typed", "games\\*.trp", {"abcdefghijklmn.trp"}, {"abcdefghijklmn.trp"}, true, "x",
+     "xbcdefghijkl", "games\\xbcdefghijkl"},
+    {"an empty slot empties the field", "games\\*.trp", {"abcdefghijklmn.trp"}, {"abcdefghijklmn.trp", ""}, false,
+     nullptr, "", "games\\"},
+};
+INSTANTIATE_TEST_SUITE_P(FileRequester, PickingASlot, testing::ValuesIn(kPicks), CaseName());
+
+// The longest drawer the field takes and the longest name a directory lists come back whole.
+TEST_F(FileRequester, TheLongestDrawerAndListedNameComeBackWhole) {
+    const std::string dir(DRAWER_FIELD_SIZE - 1 - 6, 'd');  // the drawer ends in \*.trp
+    const std::string name = std::string(251, 'n') + ".trp";
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    make_file(dir + "/" + name);
+    std::strcpy(g_game_file_pattern, (dir + "\\*.trp").c_str());
+    ASSERT_EQ(std::strlen(g_game_file_pattern), static_cast<size_t>(DRAWER_FIELD_SIZE - 1));
+    headless_script(100, HEADLESS_KEY, 13);
+    headless_script_text(300, ";\r\r");
+    const char* lines[] = {"Load a game:", nullptr};
+    ask_game_file_name(lines);
+    fs::remove_all(dir);
+    EXPECT_EQ(std::string(g_game_file_name), dir + "\\" + std::string(251, 'n'));
+    EXPECT_STREQ(g_file_name_field, "nnnnnnnnnnnn");
 }
 
 TEST_F(FileRequester, TheScreenAndTheGadgetListComeBack) {
@@ -307,6 +388,7 @@ TEST_P(AskGameFileName, TakesOnlyAFinalTrpOff) {
 const NameCase kNameCases[] = {
     {"a typed name", "games\\*.trp", nullptr, "voyage", "games\\voyage"},
     {"a chosen name loses its extension", "games\\*.trp", "games/v1.trp", nullptr, "games\\v1"},
+    {"a chosen name longer than the field", "games\\*.trp", "games/abcdefghij.trp", nullptr, "games\\abcdefghij"},
     {"a chosen name with two dots", "games\\*.trp", "games/a.b.trp", nullptr, "games\\a.b"},
     {"an extension in capitals", "games\\*.trp", "games/SAVE1.TRP", nullptr, "games\\SAVE1"},
     {"only the last trp", "games\\*.trp", "games/v1.trp.trp", nullptr, "games\\v1.trp"},
