@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the game program in a real window on a virtual X display, played as a person
-# with a quick hand would play it, with the keyboard and the pointer: the intro skipped, a saved game
-# loaded at the start by typing its ten-letter name 12 ms a key and clicking the requester's OK at
-# once (the click must wait for the keys typed before it); the clock started and stopped by taps on
+# with a quick hand would play it, with the keyboard and the pointer: the intro skipped by a click and
+# the space bar, a saved game loaded at the start by typing its ten-letter name 12 ms a key and
+# clicking the requester's OK at once (the click must wait for the keys typed before it); the clock started and stopped by taps on
 # the run button made the moment the pointer arrives from the map, with no hold; a press on the run
 # button dragged out of the window and let go there, which must not start the clock; the game saved,
 # and the game quit through its own Quit: the question, the ranking list, the offer of statistics,
@@ -59,8 +59,11 @@ for _ in $(seq 200); do
 done
 [[ -n "$win" ]] || fail "no window"
 # The space bar skips the intro: at once when the title takes it, else after the intro's two
-# shortest phases (1.6 s each). Then the question whether to load a game.
+# shortest phases (1.6 s each). Then the question whether to load a game. A click on the picture
+# first (the one that gives the window its focus), which nothing reads, holds the space up no more
+# than it would alone: the intro ends and the question waits for its own answer.
 sleep 3
+tap 160 100 && sleep 0.15
 key space && sleep 6
 key y && sleep 1  # the file requester, in its drawer field
 key Return && sleep 0.5
@@ -70,7 +73,7 @@ tap 45 105
 sleep 2
 before=$(inode)
 key S  # saves under the loaded name without asking: only at the main screen of the loaded game
-saved_since "$before" || fail "the game was not loaded: the click on OK overtook the typed name"
+saved_since "$before" || fail "the game was not loaded: a click on the title held the space up until the question, or the click on OK overtook the typed name"
 day=$("$tool" --day games/qwertyuiop.trp) || fail "the saved game cannot be read"
 
 # Saves and says the day the saved game has reached.
