@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/file_requester.h"
 #include "ui/gadget.h"
 
 constexpr int32_t FILE_SLOTS = 5;
+constexpr int32_t FILE_LIST_NAME_SIZE = 256;  // a listed name: 255 characters, as a directory gives them
 
 struct FileListNode {
     FileListNode* next;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "ui/file_list.h"
+
 enum : uint16_t {
     FILE_REQ_OK = 30401,
     FILE_REQ_CANCEL = 30402,
@@ -15,7 +17,6 @@ enum : uint16_t {
 
 constexpr int32_t FILE_FIELD_SIZE = 13;       // 12 characters
 constexpr int32_t DRAWER_FIELD_SIZE = 78;     // 77 characters
-constexpr int32_t FILE_LIST_NAME_SIZE = 256;  // a listed name: 255 characters, as a directory gives them
 // The drawer's drive and directory (part of its 77 characters) and a listed name, whole.
 constexpr int32_t FILE_REQUESTER_PATH_SIZE = DRAWER_FIELD_SIZE - 1 + FILE_LIST_NAME_SIZE;
 
