@@ -96,12 +96,8 @@ static void cursor_on() {
 namespace {
 
 // Every read first takes from the window's queue what it is ready for (engine/input_queue.h).
-void take(InputRead read, InputReader reader) {
-    input_queue_take(read | (reader == READS_KEYS_AND_BUTTONS ? INPUT_READ_BOTH : 0));
-}
-
 uint32_t read_buttons(InputReader reader) {
-    take(INPUT_READ_BUTTONS, reader);
+    input_queue_take(INPUT_READ_BUTTONS, reader);
     return g_mouse_buttons.load(kAcquire);
 }
 
@@ -142,7 +138,7 @@ uint32_t mouse_get_buttons(InputReader reader) {
 void mouse_set_range(int32_t, int32_t) {}
 
 int32_t key_slot_poll(InputReader reader) {
-    take(INPUT_READ_KEYS, reader);
+    input_queue_take(INPUT_READ_KEYS, reader);
     if (g_key_slot.load(kRelaxed) != 0) return -1;
     game_sleep_ms(30);
     return 0;
@@ -150,7 +146,7 @@ int32_t key_slot_poll(InputReader reader) {
 
 // The slot is taken with one exchange, so a key stored while the game reads it is never lost.
 uint32_t key_slot_take(InputReader reader) {
-    take(INPUT_READ_KEYS, reader);
+    input_queue_take(INPUT_READ_KEYS, reader);
     return g_key_slot.exchange(0, kAcquire);
 }
 
@@ -160,6 +156,6 @@ uint32_t key_slot_wait() {
 }
 
 int32_t key_slot_pending(InputReader reader) {
-    take(INPUT_READ_KEYS, reader);
+    input_queue_take(INPUT_READ_KEYS, reader);
     return g_key_slot.load(kRelaxed) != 0 ? -1 : 0;
 }

@@ -13,7 +13,8 @@ struct MouseEntry {
     uint32_t x, y;
     uint64_t made;     // the order the player made it in, shared with the keys
     uint64_t series;   // a press: the order of the press that began its multi-click
-    uint32_t made_ms;  // a press: when it was made
+    uint32_t made_ms;  // when it was made, on the platform's clock
+    uint32_t after_ms; // a press: how long after the press before it of its button (taken or dropped)
 };
 
 struct KeyEntry {
@@ -31,6 +32,7 @@ struct Queue {
     uint64_t next_made = 1;
     // The window's side.
     uint64_t series[2];        // per button, the order of the press that began its latest multi-click
+    uint32_t press_ms[2];      // per button, when its latest press was made, taken or dropped
     uint32_t window_down;      // buttons pressed in the frame whose press went in
     uint32_t window_dropped;   // buttons whose press found no room: their release goes with it
     // The key the game's store got last, for a held key's repeats to replace while it is untaken.
@@ -84,7 +86,7 @@ void push_move(Queue& q, uint32_t x, uint32_t y) {
         mouse_at(q, q.mouse_count - 1).x = x;
         mouse_at(q, q.mouse_count - 1).y = y;
     } else if (room_for(q, 1, q.window_down)) {
-        mouse_append(q, MouseEntry{MOUSE_CHANGE_MOVE, x, y, q.next_made++, 0, 0});
+        mouse_append(q, MouseEntry{MOUSE_CHANGE_MOVE, x, y, q.next_made++, 0, 0, 0});
     }
 }
 
@@ -129,13 +131,15 @@ void take_key(Queue& q, bool in_order) {
     --q.key_count;
 }
 
-// A press not for the screen shown: made before it, or the second press of a double click that
-// closed the screen before, made too soon after this one came up to be meant for it (the rule of
-// engine/input_queue.h). Until the game reads its input on its new screen, the screen is not up.
+// A press not for the screen shown (the rule of engine/input_queue.h): made before it, or
+// continuing a multi-click begun before it (the hand that closed the screen before) too soon after
+// this one came up or after the press before to be an answer to it. Presses are judged only once
+// the game reads on the new screen, so it is up by then.
 bool press_not_for_screen(const Queue& q, const MouseEntry& e) {
     if (e.made < q.screen_made) return true;
     if (e.series >= q.screen_made) return false;
-    return !q.screen_up || static_cast<int32_t>(e.made_ms - q.screen_ms) < static_cast<int32_t>(DOUBLE_CLICK_TAIL_MS);
+    constexpr auto tail = static_cast<int32_t>(DOUBLE_CLICK_TAIL_MS);
+    return static_cast<int32_t>(e.made_ms - q.screen_ms) < tail || e.after_ms < DOUBLE_CLICK_TAIL_MS;
 }
 
 // A change at the head that is not for the game: a press not for the screen shown, or the release
@@ -205,6 +209,8 @@ void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t click
         if (((q.window_down | q.window_dropped) & button) != 0) return;  // down already
         uint64_t& series = q.series[series_index(button)];
         if (clicks <= 1) series = made;
+        uint32_t after_ms = made_ms - q.press_ms[series_index(button)];
+        q.press_ms[series_index(button)] = made_ms;
         if (waiting_presses(q) >= MOUSE_WAITING_PRESSES || !room_for(q, 2, q.window_down | button)) {
             // Dropped with its release; the pointer still goes where it was made.
             q.window_dropped |= button;
@@ -212,7 +218,7 @@ void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t click
             return;
         }
         q.window_down |= button;
-        mouse_append(q, MouseEntry{change, x, y, made, series, made_ms});
+        mouse_append(q, MouseEntry{change, x, y, made, series, made_ms, after_ms});
         return;
     }
     if ((q.window_dropped & button) != 0) {
@@ -221,7 +227,7 @@ void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t click
     }
     if ((q.window_down & button) == 0) return;  // its press was not the game's (the menu strip's)
     q.window_down &= ~button;
-    mouse_append(q, MouseEntry{change, x, y, made, 0, made_ms});
+    mouse_append(q, MouseEntry{change, x, y, made, 0, made_ms, 0});
 }
 
 void input_push_key(uint32_t key, bool repeat) {
@@ -250,24 +256,23 @@ void input_push_key(uint32_t key, bool repeat) {
 
 // ---- Game thread --------------------------------------------------------------------------------
 
-void input_queue_take(int32_t read) {
+void input_queue_take(InputRead read, InputReader reader) {
     Queue& q = g_queue;
     std::lock_guard<std::mutex> hold(q.lock);
     if (!q.screen_up) {
         q.screen_up = true;
         q.screen_ms = platform_clock_ms();
     }
-    bool in_order = (read & INPUT_READ_BOTH) != 0;
-    int32_t kind = read & ~INPUT_READ_BOTH;
-    if (kind == INPUT_READ_KEYS) {
+    bool in_order = reader == READS_KEYS_AND_BUTTONS;
+    if (read == INPUT_READ_KEYS) {
         take_key(q, in_order);
         return;
     }
-    if (kind == INPUT_READ_POINTER && q.pinned) {
+    if (read == INPUT_READ_POINTER && q.pinned) {
         q.pinned = false;  // read with its place: the change is taken
         return;
     }
-    bool reads_buttons = kind == INPUT_READ_BUTTONS;
+    bool reads_buttons = read == INPUT_READ_BUTTONS;
     if (reads_buttons) q.pinned = false;
     take_mouse(q, reads_buttons, in_order);
     if (reads_buttons) q.moved = false;
@@ -292,6 +297,7 @@ void input_queue_reset() {
     q.mouse_head = q.mouse_count = q.key_head = q.key_count = 0;
     q.next_made = 1;
     q.series[0] = q.series[1] = 0;
+    q.press_ms[0] = q.press_ms[1] = 0;
     q.window_down = q.window_dropped = 0;
     q.slot_made = 0;
     q.slot_key = 0;

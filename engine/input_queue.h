@@ -17,7 +17,7 @@
 //   the keys             the next key, once the game's key store is empty
 //
 // Keys and button changes keep the order they were made in, where a screen reads both kinds: the
-// reader says so (INPUT_READ_BOTH: the toolkit's poll, the ship's and the radar's controls). A key
+// reader says so (READS_KEYS_AND_BUTTONS: the toolkit's poll, the ship's and the radar's controls). A key
 // then waits for the changes made before it, and a change for the keys typed before it, however
 // long the game was busy. A reader of one kind never waits for the other, so a click nobody reads
 // holds up no key.
@@ -25,12 +25,25 @@
 // A click acts on the screen it was made on. The game says when it puts up a new screen (a box, a
 // question, a letter, the file requester, a screen table, the main screen again); the screen is up
 // from the game's first read after that (of the pointer, the buttons or the keys: the game reads
-// once the screen is drawn). Then:
-// - a press made before the new screen is dropped with its release;
-// - a press the window counts as continuing a double or multi-click begun before the new screen is
-//   dropped with its release when it was made less than DOUBLE_CLICK_TAIL_MS after the screen came
-//   up: the second press of a double click that closed the screen before. Made later, the player
-//   has seen the new screen and is answering it, whatever the desktop's double-click time.
+// once the screen is drawn). Then, in one table:
+//
+//   press                                                    on the new screen
+//   -------------------------------------------------------  ---------------------------------------
+//   made before the new screen                               dropped with its release
+//   the window counts it as continuing a double or multi-    dropped with its release when made less
+//   click begun before the new screen                        than DOUBLE_CLICK_TAIL_MS after the
+//                                                            screen came up, or less than
+//                                                            DOUBLE_CLICK_TAIL_MS after the press
+//                                                            before it (of that button, taken or
+//                                                            dropped); else it acts
+//   any other press made on the new screen                   acts
+//
+// So the second press of a double click that closed the screen before answers nothing, nor does
+// any tap of a hand still hammering the button that closed it, at whatever pace quicker than
+// DOUBLE_CLICK_TAIL_MS a tap, however long it goes on. A press made once the screen has been up
+// that long, and that long after the press before, acts whatever the desktop's double-click time:
+// the player has seen the new screen and is answering it. A double or triple click begun on the
+// screen shown acts whole, however busy the game was.
 // The release of a button the game holds down always arrives. Typed keys keep their type-ahead.
 //
 // At most MOUSE_WAITING_PRESSES presses wait; taps beyond them are dropped whole, so a burst
@@ -39,13 +52,16 @@
 
 #include <cstdint>
 
+#include "engine/input.h"
+
 constexpr int32_t KEY_QUEUE_SIZE = 64;
 constexpr int32_t MOUSE_QUEUE_SIZE = 32;
 // A triple click made while the game is busy still arrives whole.
 constexpr int32_t MOUSE_WAITING_PRESSES = 3;
-// Too soon after a screen comes up for a player to have seen it: a double click's second press
-// comes 0.1 to 0.15 s after the first, a deliberate click on a new box a quarter of a second or
-// more after the box is there.
+// Too soon after a screen comes up, or after the press before, for a player to have read it: a
+// double click's second press comes 0.1 to 0.15 s after the first, a hammering hand taps every
+// 0.1 s or so, a deliberate click on a new box comes a quarter of a second or more after the box
+// is there.
 constexpr uint32_t DOUBLE_CLICK_TAIL_MS = 200;
 
 enum MouseChange : int32_t {
@@ -57,14 +73,14 @@ enum MouseChange : int32_t {
 };
 
 // Window thread. clicks counts the presses of a multi-click (1 for a single press); made_ms is when
-// the change was made, on the platform's clock.
+// the press, release or move was made, on the platform's clock.
 void input_push_mouse(MouseChange change, uint32_t x, uint32_t y, uint32_t clicks, uint32_t made_ms);
 void input_push_key(uint32_t key, bool repeat);
 
-// Game thread: the reads of engine/input.cpp take what they are ready for first. A read made by a
-// screen that reads both the keys and the buttons adds INPUT_READ_BOTH.
-enum InputRead : int32_t { INPUT_READ_POINTER = 0, INPUT_READ_BUTTONS = 1, INPUT_READ_KEYS = 2, INPUT_READ_BOTH = 4 };
-void input_queue_take(int32_t read);
+// Game thread: the reads of engine/input.cpp take what they are ready for first, and say who reads
+// (READS_KEYS_AND_BUTTONS: a screen that reads both kinds keeps them in order).
+enum InputRead : int32_t { INPUT_READ_POINTER, INPUT_READ_BUTTONS, INPUT_READ_KEYS };
+void input_queue_take(InputRead read, InputReader reader = READS_ONE_KIND);
 // The game puts up a new screen: clicks made before it are not for it.
 void input_screen_changed();
 

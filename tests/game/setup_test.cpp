@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -448,28 +449,38 @@ TEST_F(SetupArrows, MoveTheDurationByTwoAcrossAndOneDown) {
 }
 
 // OK of the duration dialog and then OK of the difficulty dialog, which comes up at the same spot,
-// clicked through the window's queue. A double click on the first answers nothing in the second;
-// a click on the second made once the player has seen it acts, even where the desktop counts it as
-// continuing the first click (a double-click time of one second).
+// clicked through the window's queue. A double click on the first, or taps hammered on it, answer
+// nothing in the second; a click on the second made once the player has seen it, and not hard on
+// the tap before, acts, even where the desktop counts it as continuing the first click (a
+// double-click time of one second).
 struct ClickThroughCase {
     const char* what;
-    int32_t second_at;  // when the second press is made: after the first one (> 0), or after the
-                        // difficulty dialog is up (< 0, negated)
-    int32_t dx;         // to the side of the first one
-    int32_t difficulty; // 0: the difficulty dialog still waits
+    int32_t taps;        // on the duration dialog's OK, one multi-click
+    int32_t pace;        // ms between them
+    int32_t second_at;   // when the press after them is made: after the first one (> 0), or after
+                         // the difficulty dialog is up and after the last tap (< 0, negated); 0: none
+    int32_t dx;          // to the side of the first one
+    int32_t difficulty;  // 0: the difficulty dialog still waits
 };
 
+// The difficulty dialog is up 0.38 s after the first press.
 const ClickThroughCase kClickThroughCases[] = {
-    {"a double click, 120 ms", 120, 0, 0},
-    {"a double click, 150 ms", 150, 0, 0},
-    {"a click 0.25 s after the next dialog is up", -250, 0, 2},
-    {"a click 0.25 s after the next dialog is up, 16 px to the side", -250, 16, 2},
-    {"a click 0.6 s after the next dialog is up", -600, 0, 2},
+    {"a double click, 120 ms", 1, 0, 120, 0, 0},
+    {"a double click, 150 ms", 1, 0, 150, 0, 0},
+    {"a click 0.25 s after the next dialog is up", 1, 0, -250, 0, 2},
+    {"a click 0.25 s after the next dialog is up, 16 px to the side", 1, 0, -250, 16, 2},
+    {"a click 0.6 s after the next dialog is up", 1, 0, -600, 0, 2},
+    {"12 taps 100 ms apart, 0.7 s past the next dialog", 12, 100, 0, 0, 0},
+    {"10 taps 80 ms apart, 0.3 s past the next dialog", 10, 80, 0, 0, 0},
+    {"6 taps 150 ms apart, 0.4 s past the next dialog", 6, 150, 0, 0, 0},
+    {"12 taps 100 ms apart, then a click 0.25 s after the last", 12, 100, -250, 0, 2},
+    {"6 taps 150 ms apart, then a click 0.25 s after the last, 16 px to the side", 6, 150, -250, 16, 2},
 };
 
 struct ClickThroughHand {
     const ClickThroughCase* c;
-    uint32_t up_ms;
+    uint32_t first_ms;  // the first tap
+    uint32_t up_ms;     // the difficulty dialog
 };
 
 constexpr int32_t kOkX = 20, kOkY = 194;
@@ -480,8 +491,9 @@ void click_through_hand(void* context) {
     if (hand->up_ms == 0 && stage_on_screen() == DIFFICULTY) {
         hand->up_ms = now;
         if (hand->c->second_at < 0) {
-            uint32_t at = now + static_cast<uint32_t>(-hand->c->second_at);
-            headless_script(at, HEADLESS_LEFT_DOWN, kOkX + hand->c->dx, kOkY, 2);
+            uint32_t last_tap = hand->first_ms + static_cast<uint32_t>(hand->c->pace * (hand->c->taps - 1));
+            uint32_t at = std::max(now, last_tap) + static_cast<uint32_t>(-hand->c->second_at);
+            headless_script(at, HEADLESS_LEFT_DOWN, kOkX + hand->c->dx, kOkY, hand->c->taps + 1);
             headless_script(at + 10, HEADLESS_LEFT_UP);
         }
     }
@@ -496,17 +508,20 @@ void click_through_hand(void* context) {
 
 class SetupClickThrough : public Setup {};
 
-TEST_F(SetupClickThrough, ADoubleClickAnswersNothingInTheNextDialogAClickMadeOnceItIsSeenActs) {
+TEST_F(SetupClickThrough, ADoubleClickOrHammeringAnswersNothingInTheNextDialogAClickMadeOnceItIsSeenActs) {
     for (const ClickThroughCase& c : kClickThroughCases) {
         SCOPED_TRACE(c.what);
         all_state_reset();
         input_reset();
-        ClickThroughHand hand{&c, 0};
+        uint32_t first = headless_now() + 500;
+        ClickThroughHand hand{&c, first, 0};
         headless_set_sleep_hook(click_through_hand, &hand);
         headless_input_through_queue(true);
-        uint32_t first = headless_now() + 500;
-        headless_script(first, HEADLESS_LEFT_DOWN, kOkX, kOkY);
-        headless_script(first + 10, HEADLESS_LEFT_UP);
+        for (int32_t i = 0; i < c.taps; ++i) {
+            uint32_t at = first + static_cast<uint32_t>(c.pace * i);
+            headless_script(at, HEADLESS_LEFT_DOWN, kOkX, kOkY, i + 1);
+            headless_script(at + 10, HEADLESS_LEFT_UP);
+        }
         if (c.second_at > 0) {
             uint32_t at = first + static_cast<uint32_t>(c.second_at);
             headless_script(at, HEADLESS_LEFT_DOWN, kOkX + c.dx, kOkY, 2);

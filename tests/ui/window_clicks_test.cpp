@@ -16,6 +16,8 @@
 #include "ui/entry_field.h"
 #include "ui/gadget.h"
 #include "ui/input_poll.h"
+#include "ui/letter.h"
+#include "ui/requester.h"
 #include "ui/slider.h"
 
 namespace {
@@ -32,6 +34,7 @@ struct ClickCase {
     //   busy N  the game does something else for N ms before it polls
     //   pause T N  the game polls until T, then does something else for N ms
     //   burst N N taps on an empty spot, 5 ms apart from 0 ms, one multi-click
+    //   hammer N T  N taps on button 77, T ms apart from 10 ms, one multi-click
     const char* script;
     int32_t until_ms;  // the game polls until then
     // The poll's events: "DOWN 77@x,y" / "UP 77@x,y" (a gadget's code, "-" for none, and where the
@@ -57,9 +60,12 @@ class WindowClicks : public UiTest, public testing::WithParamInterface<ClickCase
                        nullptr, nullptr, nullptr, &info_b_, 45};
 };
 
-// Puts the player's hand on the virtual clock; returns the options.
-std::string script_hand(const char* script, int32_t* busy, int32_t pause[2]) {
-    std::istringstream in(script);
+// Puts the player's hand on the virtual clock; returns the options. "*" in place of a place stands
+// for `spot`, where hammer taps as well.
+std::string script_hand(const char* script, int32_t* busy, int32_t pause[2], const std::string& spot = "60 50") {
+    std::string text = script;
+    for (size_t star = text.find('*'); star != std::string::npos; star = text.find('*', star)) text.replace(star, 1, spot);
+    std::istringstream in(text);
     std::string step, options;
     while (in >> step) {
         size_t colon = step.find(':');
@@ -73,6 +79,16 @@ std::string script_hand(const char* script, int32_t* busy, int32_t pause[2]) {
                     auto at = static_cast<uint32_t>(5 * i);
                     headless_script(at, HEADLESS_LEFT_DOWN, 5, 5, i + 1);
                     headless_script(at + 1, HEADLESS_LEFT_UP);
+                }
+            }
+            if (step == "hammer") {
+                int32_t taps = 0, pace = 0, x = 0, y = 0;
+                in >> taps >> pace;
+                std::istringstream(spot) >> x >> y;
+                for (int32_t i = 0; i < taps; ++i) {
+                    auto at = static_cast<uint32_t>(10 + pace * i);
+                    headless_script(at, HEADLESS_LEFT_DOWN, x, y, i + 1);
+                    headless_script(at + 10, HEADLESS_LEFT_UP);
                 }
             }
             options += step + " ";
@@ -199,6 +215,18 @@ const ClickCase kClickCases[] = {
      0},
     {"keys typed ahead are kept across a new screen", "closes 10:D 60 50 12:U 60 50 14:K xz", 900,
      "DOWN 77@60,50 | UP 77@60,50 | KEY x | KEY z .", 0},
+    // A hand still hammering the button that closed the screen: each tap follows the one before
+    // within 0.2 s, however long the next screen has been up (from 180 ms).
+    {"taps 100 ms apart, running 0.9 s past the next screen, answer nothing there", "closes hammer 12 100", 1600,
+     "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"taps 80 ms apart, running 0.5 s past the next screen, answer nothing there", "closes hammer 10 80", 1400,
+     "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"taps 150 ms apart, running 0.4 s past the next screen, answer nothing there", "closes hammer 5 150", 1400,
+     "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"a tap 190 ms after the hammering stops answers nothing", "closes hammer 4 100 500:D5 * 510:U *", 1200,
+     "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"a tap 0.2 s after the hammering stops acts on the next screen", "closes hammer 4 100 510:D5 * 520:U *", 1200,
+     "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
     {"a triple click made while the game is busy on its screen acts fully",
      "busy 500 10:D 60 50 20:U 60 50 100:D2 60 50 110:U 60 50 190:D3 60 50 200:U 60 50", 1800,
      "DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 | DOWN 77@60,50 | UP 77@60,50 .", 0},
@@ -212,5 +240,128 @@ const ClickCase kClickCases[] = {
     {"a move alone goes where it went", "10:M 200 150 20:M 10 20", 300, ".", 0},
 };
 INSTANTIATE_TEST_SUITE_P(Queue, WindowClicks, testing::ValuesIn(kClickCases), CaseName());
+
+// The game's boxes over a screen whose button 77 lies under the box's closing button (OK, yes, the
+// letter's OK): each box says when it is up and when it is gone, so the hand that closed the screen
+// before answers nothing in it, and the hand that closes it answers nothing on the screen behind.
+enum class Box { message, question, letter };
+
+struct BoxClickCase {
+    const char* what;
+    Box box;
+    // What comes up, in turn: "77 box" the screen behind until its button 77 is clicked, then the
+    // box; "box" the box at once; "box box" two boxes of one size at one spot, one after the other.
+    // Then the screen behind until the end.
+    const char* flow;
+    const char* script;  // as WindowClicks', "*" the place of the box's closing button
+    // Per box "clicked" (closed by the hand) or "waited" (still waiting when Enter is typed at
+    // kLateMs), and "behind" for every click on button 77 once the boxes are gone.
+    const char* want;
+};
+
+constexpr uint32_t kLateMs = 3000;
+
+class BoxClicks : public UiTest, public testing::WithParamInterface<BoxClickCase> {
+  protected:
+    const char* lines_[2] = {"The ship is ready.", nullptr};
+    Gadget behind_ = {};
+
+    // The box up and answered once; the place of its closing button.
+    Gadget closing_button(Box box) {
+        if (box == Box::message) {
+            message_box_open(lines_, 0);
+            message_box_close();
+            return g_message_ok_gadget;
+        }
+        if (box == Box::question) {
+            ask_box_open(lines_, "Yes", "No", 0);
+            ask_box_close();
+            return g_ask_yes_gadget;
+        }
+        return g_letter_ok_gadget;
+    }
+    void show(Box box) {
+        if (box == Box::message) message_box(lines_, 0);
+        if (box == Box::question) ask_yes_no(lines_, "Yes", "No", 0);
+        if (box == Box::letter) letter_show(0, nullptr, nullptr, lines_, 1);
+    }
+};
+
+TEST_P(BoxClicks, TheHandThatClosedAScreenAnswersNothingOnTheNext) {
+    const BoxClickCase& c = GetParam();
+    Gadget button = closing_button(c.box);
+    behind_ = Gadget{nullptr, button.left, button.top, button.width, button.height, GADGET_HIGHLIGHT_BOX, 0,
+                     GADGET_BUTTON, nullptr, nullptr, nullptr, nullptr, 77};
+    gadget_add(&behind_);
+    gadgets_refresh();
+    headless_input_through_queue(true);
+    int32_t busy = 0;
+    int32_t pause[2] = {0, 0};
+    script_hand(c.script, &busy, pause,
+                std::to_string(button.left + button.width / 2) + " " + std::to_string(button.top + button.height / 2));
+    headless_script(kLateMs, HEADLESS_KEY, 13);
+    headless_script(kLateMs + 400, HEADLESS_KEY, 13);
+    input_screen_changed();  // the screen behind is up
+
+    std::string got;
+    std::istringstream flow(c.flow);
+    for (std::string step; flow >> step;) {
+        if (step == "77") {
+            do input_poll();
+            while (g_command != 77 && headless_now() < kLateMs);
+            continue;
+        }
+        show(c.box);
+        got += headless_now() < kLateMs ? "clicked " : "waited ";
+    }
+    while (headless_now() < kLateMs + 1000) {
+        input_poll();
+        if (g_command == 77) got += "behind ";
+    }
+    EXPECT_EQ(got.substr(0, got.size() - 1), c.want);
+    EXPECT_EQ(input_queue_waiting(), 0) << "input left waiting";
+}
+
+// A box comes up at 180 ms when a click at 10 ms brings it up or closes the box before; a letter
+// is typed from there and answerable 0.5 s later.
+const BoxClickCase kBoxClickCases[] = {
+    // The box after the screen before.
+    {"a double click on a button that brings up a message box: the box waits", Box::message, "77 box",
+     "10:D * 20:U * 130:D2 * 140:U *", "waited"},
+    {"a double click on a button that brings up a question: the question waits", Box::question, "77 box",
+     "10:D * 20:U * 130:D2 * 140:U *", "waited"},
+    {"a double click on a button that brings up a letter: the letter waits", Box::letter, "77 box",
+     "10:D * 20:U * 130:D2 * 140:U *", "waited"},
+    {"a click on a message box made 0.25 s after it is up and 0.2 s after the double click closes it",
+     Box::message, "77 box", "10:D * 20:U * 130:D2 * 140:U * 440:D3 * 450:U *", "clicked"},
+    {"a click on a question made 0.25 s after it is up and 0.2 s after the double click answers it",
+     Box::question, "77 box", "10:D * 20:U * 130:D2 * 140:U * 440:D3 * 450:U *", "clicked"},
+    {"a click on a letter made 0.3 s after it is typed closes it", Box::letter, "77 box",
+     "10:D * 20:U * 130:D2 * 140:U * 1000:D3 * 1010:U *", "clicked"},
+    // A letter is not answered while it is typed.
+    {"a click on a letter while it is typed: the letter waits", Box::letter, "box", "100:D * 110:U *", "waited"},
+    {"taps on a letter while it is typed: the letter waits", Box::letter, "box", "hammer 4 100", "waited"},
+    // The screen behind after the box.
+    {"a double click on a message box's OK: the screen behind hears nothing", Box::message, "box",
+     "10:D * 20:U * 130:D2 * 140:U *", "clicked"},
+    {"a double click on a question's yes: the screen behind hears nothing", Box::question, "box",
+     "10:D * 20:U * 130:D2 * 140:U *", "clicked"},
+    {"a double click on a letter's OK: the screen behind hears nothing", Box::letter, "box",
+     "600:D * 610:U * 720:D2 * 730:U *", "clicked"},
+    {"a click on the screen behind 0.25 s after a message box is gone acts", Box::message, "box",
+     "10:D * 20:U * 430:D2 * 440:U *", "clicked behind"},
+    // Two message boxes of one size at one spot (the second is up at 180 ms).
+    {"OK of two message boxes hammered 100 ms a tap, 0.9 s past the second: the second waits", Box::message,
+     "box box", "hammer 12 100", "clicked waited"},
+    {"OK of two message boxes hammered 80 ms a tap, 0.5 s past the second: the second waits", Box::message,
+     "box box", "hammer 10 80", "clicked waited"},
+    {"OK of two message boxes hammered 150 ms a tap, 0.4 s past the second: the second waits", Box::message,
+     "box box", "hammer 5 150", "clicked waited"},
+    {"OK of one message box, then of the next 0.25 s after it is up: both close", Box::message, "box box",
+     "10:D * 20:U * 430:D2 * 440:U *", "clicked clicked"},
+    {"OK of two message boxes at a player's pace after hammering the first: both close", Box::message, "box box",
+     "hammer 3 100 460:D4 * 470:U *", "clicked clicked"},
+};
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxClicks, testing::ValuesIn(kBoxClickCases), CaseName());
 
 }  // namespace
