@@ -94,14 +94,23 @@ void list_files(const char* drawer_buf, int32_t* shown_first) {
     g_knob_image.height = static_cast<int16_t>(std::max(1, 290 / g_file_count));
 }
 
-// The name of the slot last picked, whole, and what the pick put into the file field. While the
-// field still holds that text, the pick is the file meant: the field may show only part of it.
+// The name of the slot last picked, whole, what the pick put into the file field, and the drawer
+// it was listed in. While the field and the drawer still hold that text, the pick is the file
+// meant: the field may show only part of it.
 char g_picked_name[FILE_LIST_NAME_SIZE] = "";
 char g_picked_field[FILE_FIELD_SIZE] = "";
+char g_picked_drawer[DRAWER_FIELD_SIZE] = "";
+
+void forget_pick() {
+    g_picked_name[0] = '\0';
+    g_picked_field[0] = '\0';
+    g_picked_drawer[0] = '\0';
+}
 
 // A slot's name into the file field. A name longer than the field loses its extension first, as
 // typed names are given without one, and is then cut to the field; an empty slot empties it.
-void take_slot(int32_t slot, char* file_buf) {
+void take_slot(int32_t slot, char* file_buf, const char* drawer_buf) {
+    std::snprintf(g_picked_drawer, sizeof g_picked_drawer, "%s", drawer_buf);
     const char* name = g_file_slot_texts[slot].text != nullptr ? g_file_slot_texts[slot].text : "";
     std::snprintf(g_picked_name, sizeof g_picked_name, "%s", name);
     size_t shown = std::strlen(g_picked_name);
@@ -115,10 +124,11 @@ void take_slot(int32_t slot, char* file_buf) {
     std::memcpy(g_picked_field, file_buf, shown + 1);
 }
 
-// The file name the requester returns: the slot picked, whole, while the field shows it unchanged,
-// else what the field holds.
-const char* chosen_file_name(const char* file_buf) {
-    bool picked = g_picked_name[0] != '\0' && std::strcmp(file_buf, g_picked_field) == 0;
+// The file name the requester returns: the slot picked, whole, while the field shows it unchanged
+// in the drawer it was listed in, else what the field holds.
+const char* chosen_file_name(const char* file_buf, const char* drawer_buf) {
+    bool picked = g_picked_name[0] != '\0' && std::strcmp(file_buf, g_picked_field) == 0 &&
+                  std::strcmp(drawer_buf, g_picked_drawer) == 0;
     return picked ? g_picked_name : file_buf;
 }
 
@@ -141,8 +151,7 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
     screen_area_push(3, 9, 316, 117);
 
     g_list_slider_info = SliderInfo{SLIDER_VERTICAL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    g_picked_name[0] = '\0';
-    g_picked_field[0] = '\0';
+    forget_pick();
     for (GadgetText& slot : g_file_slot_texts) slot.text = "";
     int32_t shown_first = 0;
     list_files(drawer_buf, &shown_first);
@@ -176,13 +185,15 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
                 break;
             }
             if (code == FILE_REQ_DRAWER) {
+                // A new list: what was picked from the old one is only the text the field shows.
+                forget_pick();
                 file_list_free();
                 g_list_slider_info.vpot = 0;
                 list_files(drawer_buf, &shown_first);
                 gadgets_refresh();
                 string_gadget_activate(&g_file_field);
             } else if (code >= FILE_REQ_SLOT_0 && code < FILE_REQ_SLOT_0 + FILE_SLOTS) {
-                take_slot(code - FILE_REQ_SLOT_0, file_buf);
+                take_slot(code - FILE_REQ_SLOT_0, file_buf, drawer_buf);
                 gadgets_refresh();
             }
         }
@@ -208,7 +219,7 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
             s.vpot = static_cast<uint16_t>(s.vpot < s.vbody ? 0 : s.vpot - s.vbody);
             gadgets_refresh();
         } else if (raw >= ';' && raw <= '?') {
-            take_slot(raw - ';', file_buf);
+            take_slot(raw - ';', file_buf, drawer_buf);
             gadgets_refresh();
             string_gadget_activate(&g_file_field);
         }
@@ -223,11 +234,14 @@ int32_t file_requester(const char* title, char* file_buf, char* drawer_buf, char
 
     // The drive and directory are part of the drawer's 77 characters and a listed name has at most
     // 255, so the path always fits whole; were it ever too long, nothing is chosen rather than a
-    // name cut short, which could be another file.
+    // name cut short, which could be another file. An empty file field names no file: OK then
+    // chooses nothing, as Cancel does, rather than the drawer's directory itself.
     char drive[DOS_MAX_DRIVE];
     char dir[DOS_MAX_DIR];
     dos_splitpath(drawer_buf, drive, dir, nullptr, nullptr);
-    int n = std::snprintf(path_out, FILE_REQUESTER_PATH_SIZE, "%s%s%s", drive, dir, chosen_file_name(file_buf));
+    const char* name = chosen_file_name(file_buf, drawer_buf);
+    int n = std::snprintf(path_out, FILE_REQUESTER_PATH_SIZE, "%s%s%s", drive, dir, name);
+    if (name[0] == '\0') result = 0;
     if (n < 0 || n >= FILE_REQUESTER_PATH_SIZE) {
         path_out[0] = '\0';
         result = 0;

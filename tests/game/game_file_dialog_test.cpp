@@ -199,7 +199,7 @@ GiveUpWatch g_dotted_watch(10u * 60u * 1000u, "the file dialog waited for an ans
 
 void watch_dotted(void*) { g_dotted_watch.check(headless_now()); }
 
-class DottedNames : public GameFileDialog, public testing::WithParamInterface<DottedName> {
+class GameFolders : public GameFileDialog {
   protected:
     void SetUp() override {
         GameFileDialog::SetUp();
@@ -242,6 +242,15 @@ class DottedNames : public GameFileDialog, public testing::WithParamInterface<Do
                 files[e.path().generic_string()] = which(harness_read_file(e.path()));
         return files;
     }
+    // The slot of the drawer's list that shows `listed`; past the names listed (an empty slot)
+    // when no name is.
+    static int32_t listed_slot(const char* drawer, const std::string& listed) {
+        file_list_build(drawer);
+        int32_t slot = 0;
+        for (const FileListNode* n = g_file_list; n != nullptr && listed != n->name; n = n->next) ++slot;
+        file_list_free();
+        return slot;
+    }
     // Answers the requester from `at`: the name typed, or the file clicked in the list and then OK.
     static void script_choice(uint32_t at, const char* drawer, const char* typed, const char* file) {
         if (typed != nullptr) {
@@ -249,14 +258,7 @@ class DottedNames : public GameFileDialog, public testing::WithParamInterface<Do
             return;
         }
         const std::string listed = fs::path(file).filename().string();
-        file_list_build(drawer);
-        int32_t slot = 0;
-        const FileListNode* n = g_file_list;
-        while (n != nullptr && listed != n->name) {
-            n = n->next;
-            ++slot;
-        }
-        file_list_free();
+        const int32_t slot = listed_slot(drawer, listed);
         EXPECT_LT(slot, FILE_SLOTS) << listed << " is not in the first slots of " << drawer;
         headless_script_click(at, 100, 35 + 10 * slot);
         headless_script_click(at + 200, kOkX, kOkY);
@@ -277,6 +279,8 @@ class DottedNames : public GameFileDialog, public testing::WithParamInterface<Do
     std::string known_;
     std::string other_;
 };
+
+class DottedNames : public GameFolders, public testing::WithParamInterface<DottedName> {};
 
 TEST_P(DottedNames, TheFileChosenIsTheFileWrittenOrRead) {
     const DottedName& c = GetParam();
@@ -351,5 +355,86 @@ TEST_F(DottedNames, TheLongestDrawerAndListedNameLoad) {
     EXPECT_EQ(which(game_bytes()), "the other game");
     fs::remove_all(dir);
 }
+
+// ---- Only the name the requester shows -----------------------------------------------------
+//
+// The file field shows the name Load and Save As use: a pick from the list of another drawer is
+// forgotten when the drawer changes, and an empty field names nothing, so nothing is loaded or
+// written (never a hidden games/.trp).
+
+struct ShownName {
+    const char* what;
+    Via via;
+    const char* drawer;  // the requester's drawer
+    const char* pick;    // the listed name picked by its key; "" an empty slot; null none
+    // Keys after the pick ('\'' is the Right arrow, '\b' Backspace; the first Enter ends the
+    // file field, a next Enter with no field active is OK).
+    const char* keys;
+    const char* file;  // the file written or read; null: none
+    const char* name;  // the game's file name afterwards
+};
+void PrintTo(const ShownName& c, std::ostream* os) { *os << c.what; }
+
+class ShownNames : public GameFolders, public testing::WithParamInterface<ShownName> {};
+
+// The file field ends, and games.old\*.trp becomes games\*.trp: a key with no field active goes
+// back to the drawer, over "games" to the end of ".old", four deleted, Enter (which lists the new
+// drawer and moves to the file field), Enter (the file field ends, as it was).
+constexpr char kToGames[] = "\r\'\'\'\'\'\'\'\'\'\'\b\b\b\b\r\r";
+
+TEST_P(ShownNames, LoadAndSaveAsUseOnlyTheNameShown) {
+    const ShownName& c = GetParam();
+    // What the game in memory is saved over, or what it is loaded from.
+    harness_write_file("games/abcdefghijkl.trp", c.via == Via::save ? known_ : other_);
+    if (c.via != Via::save) clear_game();
+    const std::string before = game_bytes();
+    std::map<std::string, std::string> want = disk();
+    if (c.file != nullptr && c.via == Via::save) want[c.file] = "the other game";
+    std::strcpy(g_game_file_pattern, c.drawer);
+    std::strcpy(g_game_file_name, c.via == Via::save ? "" : "games\\v1.trp");
+    uint32_t at = headless_now() + 300;
+    if (c.via != Via::save) {
+        headless_script(at, HEADLESS_KEY, 'y');
+        at += 400;
+    }
+    headless_script(at, HEADLESS_KEY, 13);  // the drawer field ends; the file field is active
+    if (c.pick != nullptr) {
+        const int32_t slot = listed_slot(c.drawer, c.pick);
+        ASSERT_LT(slot, FILE_SLOTS) << c.pick << " is not in the first slots of " << c.drawer;
+        headless_script(at + 200, HEADLESS_KEY, ';' + slot);
+    }
+    headless_script_text(at + 400, c.keys);
+    headless_script(at + 400 + 100 * static_cast<uint32_t>(std::strlen(c.keys)) + 200, HEADLESS_KEY, 13);  // OK
+
+    if (c.via == Via::save) {
+        save_game_dialog();
+    } else {
+        EXPECT_EQ(load_game_dialog(), c.file != nullptr ? GAME_LOAD_OK : 3);
+    }
+    EXPECT_STREQ(g_game_file_name, c.name);
+    if (c.via != Via::save && c.file != nullptr) {
+        EXPECT_EQ(which(game_bytes()), "the other game");
+    } else {
+        EXPECT_TRUE(game_bytes() == before) << "the game in memory is the one before";
+    }
+    EXPECT_EQ(disk(), want) << "no other file is written";
+    EXPECT_FALSE(fs::exists("games/.trp"));
+    EXPECT_EQ(headless_pending_events(), 0u);
+    EXPECT_EQ(g_save_depth, 0) << "no box is left open";
+}
+
+const ShownName kShownNames[] = {
+    {"Save As a name picked in another drawer: the name shown, in the new drawer", Via::save, "games.old\\*.trp",
+     "abcdefghijklmn.trp", kToGames, "games/abcdefghijkl.trp", "games\\abcdefghijkl.trp"},
+    {"Load a name picked in another drawer: the name shown, from the new drawer", Via::menu_load,
+     "games.old\\*.trp", "abcdefghijklmn.trp", kToGames, "games/abcdefghijkl.trp", "games\\abcdefghijkl.trp"},
+    {"Save As with the file field left empty writes nothing", Via::save, "games\\*.trp", nullptr, "\r", nullptr, ""},
+    {"Save As with an empty slot picked writes nothing", Via::save, "games\\*.trp", "", "\r", nullptr, ""},
+    {"Save As with a picked name cleared writes nothing", Via::save, "games\\*.trp", "v1.2.trp",
+     "\'\'\'\'\'\'\'\'\b\b\b\b\b\b\b\b\r", nullptr, ""},
+    {"Load with the file field left empty loads nothing and keeps the name", Via::menu_load, "games\\*.trp", nullptr,
+     "\r", nullptr, "games\\v1.trp"},
+};
+INSTANTIATE_TEST_SUITE_P(GameFileDialog, ShownNames, testing::ValuesIn(kShownNames), CaseName());
 
 }  // namespace

@@ -292,7 +292,7 @@ TEST_P(PickingASlot, ShowsTheNameAndReturnsTheFilePicked) {
         t += 200;
     }
     headless_script_click(t, OK_X, OK_Y);
-    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(run(), c.field[0] != '\0' ? 1 : 0) << "OK with an empty field chooses nothing";
     EXPECT_STREQ(file_, c.field);
     EXPECT_STREQ(path_, c.path);
 }
