@@ -2,7 +2,8 @@
 # End-to-end test of the game program in a real window on a virtual X display, played as a person
 # with a quick hand would play it, with the keyboard and the pointer: the intro skipped by a click and
 # the space bar, a saved game loaded at the start by typing its ten-letter name 12 ms a key and
-# clicking the requester's OK at once (the click must wait for the keys typed before it); the clock started and stopped by taps on
+# clicking the requester's OK at once (the click must wait for the keys typed before it); Save As
+# with the file field left empty, which writes nothing; the clock started and stopped by taps on
 # the run button made the moment the pointer arrives from the map, with no hold; a press on the run
 # button dragged out of the window and let go there, which must not start the clock; the game saved,
 # and the game quit through its own Quit: the question, the ranking list, the offer of statistics,
@@ -75,6 +76,13 @@ before=$(inode)
 key S  # saves under the loaded name without asking: only at the main screen of the loaded game
 saved_since "$before" || fail "the game was not loaded: a click on the title held the space up until the question, or the click on OK overtook the typed name"
 day=$("$tool" --day games/qwertyuiop.trp) || fail "the saved game cannot be read"
+# Save As with the file field left empty: the drawer field ended, then OK. No file is written, and
+# the game keeps its name (the saves below go to it).
+key N && sleep 1
+key Return && sleep 0.5
+tap 45 105
+sleep 1
+[[ $(ls -A games) == qwertyuiop.trp ]] || fail "Save As with an empty file field wrote a file: $(ls -A games | tr '\n' ' ')"
 
 # Saves and says the day the saved game has reached.
 day_now() {

@@ -223,6 +223,8 @@ const ClickCase kClickCases[] = {
      "DOWN 77@60,50 | UP 77@60,50 .", 0},
     {"taps 150 ms apart, running 0.4 s past the next screen, answer nothing there", "closes hammer 5 150", 1400,
      "DOWN 77@60,50 | UP 77@60,50 .", 0},
+    {"taps 100 ms apart on, while the game is busy 0.6 s on the next screen: those dropped then still set the pace",
+     "closes pause 250 600 hammer 12 100", 1800, "DOWN 77@60,50 | UP 77@60,50 .", 0},
     {"a tap 190 ms after the hammering stops answers nothing", "closes hammer 4 100 500:D5 * 510:U *", 1200,
      "DOWN 77@60,50 | UP 77@60,50 .", 0},
     {"a tap 0.2 s after the hammering stops acts on the next screen", "closes hammer 4 100 510:D5 * 520:U *", 1200,
