@@ -9,19 +9,7 @@
 set -u
 game=$1
 data=$2
-for tool_name in xvfb-run xdotool import compare; do
-    command -v "$tool_name" > /dev/null || { echo "skipped: $tool_name is not installed"; exit 77; }
-done
-# -noreset: the server would reset when the last window closes, and a program started during the
-# reset finds no display.
-if [[ -z "${MARIVANE_E2E_DISPLAY:-}" ]]; then
-    MARIVANE_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-work=$(mktemp -d)
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2> /dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
+source "$(dirname "$0")/e2e_display.sh" "xdotool import compare" "$@"
 for f in "$data"/*; do ln -s "$f" .; done
 
 # One row a hand. taps: presses on the playing-time dialog's OK, one every pace ms (xdotool's own
@@ -46,8 +34,6 @@ fail() {
     exit 1
 }
 ms() { echo $(( $(date +%s%N) / 1000000 )); }
-# Frame pixel (x, y) in the window: the frame is 640 x 400 below the 19-pixel strip.
-at() { echo $((2 * $1 + 1)) $((19 + 2 * $2 + 1)); }
 shot() { import -window "$win" "$1" 2> /dev/null; }
 differs() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) != 0 ]]; }
 stop_game() {
@@ -74,13 +60,7 @@ to_playing_time() {  # double-click time or "-"
         SDL_MOUSE_DOUBLE_CLICK_TIME=$1 "$game" > out 2> err &
     fi
     pid=$!
-    win=
-    for _ in $(seq 200); do
-        win=$(xdotool search --name '^Marivane' 2> /dev/null | head -1)
-        [[ -n "$win" ]] && break
-        sleep 0.05
-    done
-    [[ -n "$win" ]] || fail "no window"
+    find_window '^Marivane' || fail "no window"
     sleep 1
     read -r wx wy < <(at 160 100)
     xdotool mousemove --window "$win" "$wx" "$wy" click 1

@@ -15,19 +15,7 @@ set -u
 game=$1
 data=$2
 tool=$3
-for tool_name in xvfb-run xdotool; do
-    command -v "$tool_name" > /dev/null || { echo "skipped: $tool_name is not installed"; exit 77; }
-done
-# -noreset: the server would reset when the last window closes, and a program started during the
-# reset finds no display.
-if [[ -z "${MARIVANE_E2E_DISPLAY:-}" ]]; then
-    MARIVANE_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-work=$(mktemp -d)
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2> /dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
+source "$(dirname "$0")/e2e_display.sh" xdotool "$@"
 for f in "$data"/*; do ln -s "$f" .; done
 mkdir games
 "$tool" --write games/qwertyuiop.trp || { echo "FAIL: no game file"; exit 1; }
@@ -37,8 +25,6 @@ fail() {
     echo "--- game errors:"; head -20 err
     exit 1
 }
-# Frame pixel (x, y) in the window: the frame is 640 x 400 below the 19-pixel strip.
-at() { echo $((2 * $1 + 1)) $((19 + 2 * $2 + 1)); }
 tap() {  # frame x y: pressed and let go at once
     read -r wx wy < <(at "$1" "$2")
     xdotool mousemove --window "$win" "$wx" "$wy" click 1
@@ -53,12 +39,7 @@ ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 
 "$game" > out 2> err &
 pid=$!
-for _ in $(seq 200); do
-    win=$(xdotool search --name '^Marivane' 2> /dev/null | head -1)
-    [[ -n "$win" ]] && break
-    sleep 0.05
-done
-[[ -n "$win" ]] || fail "no window"
+find_window '^Marivane' || fail "no window"
 # The space bar skips the intro: at once when the title takes it, else after the intro's two
 # shortest phases (1.6 s each). Then the question whether to load a game. A click on the picture
 # first (the one that gives the window its focus), which nothing reads, holds the space up no more
@@ -148,13 +129,7 @@ xdotool search --name '^Marivane' > /dev/null 2>&1 && fail "a window stayed"
 rm sys13.fnt
 "$game" > out 2> err &
 pid=$!
-box=
-for _ in $(seq 200); do
-    box=$(xdotool search --name '^Marivane$' 2> /dev/null | head -1)
-    [[ -n "$box" ]] && break
-    sleep 0.05
-done
-[[ -n "$box" ]] || fail "no box saying why the game cannot start"
+find_window '^Marivane$' || fail "no box saying why the game cannot start"
 sleep 0.5
 kill -0 "$pid" 2> /dev/null || fail "the program ended before the box was closed"
 xdotool key Return

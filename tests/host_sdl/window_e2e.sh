@@ -10,19 +10,7 @@
 set -u
 probe=$1
 data=$2
-for tool in xvfb-run xdotool import xprop xwininfo; do
-    command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-# -noreset: the server would reset when the last window closes, and a program started during the
-# reset finds no display.
-if [[ -z "${MARIVANE_E2E_DISPLAY:-}" ]]; then
-    MARIVANE_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-work=$(mktemp -d)
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2> /dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
+source "$(dirname "$0")/e2e_display.sh" "xdotool import xprop xwininfo" "$@"
 ln -s "$data"/IB1VGA.DAT "$data"/IB2VGA.DAT .
 mkfifo instructions.bmp  # a page that would block whoever reads it
 
